@@ -1,0 +1,38 @@
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI])
+# One QtTest executable registered with CTest. Pure logic runs on the offscreen
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+
+function(serelux_add_test name)
+    cmake_parse_arguments(ARG "GUI" "LABEL" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
+    serelux_set_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set(env
+        "QT_QPA_PLATFORM=$<IF:$<BOOL:${ARG_GUI}>,xcb,offscreen>"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
+        "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${SERELUX_SUPPRESSIONS}/tsan.supp"
+        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# serelux_add_benchmark(<name> SOURCES ... [LIBS ...])
+function(serelux_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    serelux_set_warnings(${name})
+endfunction()
+
+# serelux_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target (clang only).
+function(serelux_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test with CTest under a virtual X server.
+#   scripts/test.sh              all tests
+#   scripts/test.sh --tsan       the same, built with ThreadSanitizer instead
+#   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+sanitizer=(-DSERELUX_SANITIZE=ON)
+build="$root/build/test"
+if [ "${1:-}" = "--tsan" ]; then
+  shift
+  sanitizer=(-DSERELUX_TSAN=ON)
+  build="$root/build/tsan"
+fi
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DSERELUX_BUILD_TESTS=ON -DSERELUX_BUILD_BENCH=ON "${sanitizer[@]}"
+cmake --build "$build" --parallel
+
+jobs=$(nproc)
+cd "$build"
+# -a picks a free display number, so parallel runs on one machine do not collide.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+     ctest --output-on-failure --parallel "$jobs" "$@"
