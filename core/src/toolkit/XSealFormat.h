@@ -15,6 +15,9 @@ constexpr int HeaderSize = 4;
 // One AES block less its least padding: the check text encrypts to exactly one block.
 constexpr int CheckTextSize = 15;
 constexpr int CheckBlockSize = 16;
+// Payload bytes are encrypted and decrypted in pieces of whole AES blocks: large
+// enough to keep the cipher's per-call cost small, small enough to bound memory.
+constexpr int PieceSize = 4096;
 
 struct Marker
 {

@@ -35,8 +35,10 @@ class XSealReaderPrivate
 public:
     XAesCipherPtr acceptHeader(const QString &token);
     qint64 takeOutput(char *data, qint64 wanted);
-    // Tops the input up to one block; false while the block is incomplete and more may come.
+    // Tops the input up to one piece; false while not even one block is there and more may come.
     bool fillInput();
+    // The whole blocks of the input, or all of it once the source is exhausted.
+    QByteArray takeInput();
 
     XAesCipherPtr cipher;
     QSharedPointer<XCipherSession> session;
@@ -108,16 +110,20 @@ qint64 XSealReaderPrivate::takeOutput(char *data, qint64 wanted)
 
 bool XSealReaderPrivate::fillInput()
 {
-    const qint64 missing = XSealFormat::CheckBlockSize - input.size();
-    QByteArray more(missing, Qt::Uninitialized);
-    const qint64 got = source->read(more.data(), missing);
-    if (got < 0) {
-        exhausted = true;
-    } else {
-        input.append(more.constData(), got);
-        exhausted = source->atEnd();
-    }
-    return exhausted || input.size() == XSealFormat::CheckBlockSize;
+    const qsizetype start = input.size();
+    input.resize(XSealFormat::PieceSize);
+    const qint64 got = source->read(input.data() + start, XSealFormat::PieceSize - start);
+    input.truncate(start + qMax<qint64>(got, 0));
+    exhausted = got < 0 || source->atEnd();
+    return exhausted || input.size() >= XSealFormat::CheckBlockSize;
+}
+
+QByteArray XSealReaderPrivate::takeInput()
+{
+    const qsizetype whole = exhausted ? input.size() : input.size() - input.size() % XSealFormat::CheckBlockSize;
+    const QByteArray taken = input.left(whole);
+    input.remove(0, whole);
+    return taken;
 }
 
 XSealReader::XSealReader(const QString &path, QObject *parent)
@@ -217,8 +223,7 @@ qint64 XSealReader::readData(char *data, qint64 maxSize)
             return copied > 0 ? copied : -1;
         if (!d->fillInput())
             return copied;
-        d->session->pushData(d->input);
-        d->input.clear();
+        d->session->pushData(d->takeInput());
         if (d->exhausted && !d->session->finalize()) {
             // The end of the payload failed its padding check: it is damaged or
             // truncated. Nothing more is handed out, and the caller learns why.

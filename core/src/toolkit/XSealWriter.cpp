@@ -1,11 +1,11 @@
 #include "XSealWriter.h"
 
+#include "PX.h"
 #include "XAesCipher.h"
 #include "XSealFormat.h"
 #include "XSealKeys.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
@@ -61,7 +61,7 @@ XSealWriter::XSealWriter(const QString &path, const QString &token, QObject *par
     : QIODevice(parent)
     , d(std::make_unique<XSealWriterPrivate>())
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    PX::makePath(QFileInfo(path).absolutePath());
     d->file = std::make_unique<QSaveFile>(path);
     d->file->setDirectWriteFallback(true);
     if (!d->file->open(QIODevice::WriteOnly)) {
@@ -132,7 +132,7 @@ qint64 XSealWriter::writeData(const char *data, qint64 size)
 {
     if (d->failed || !d->session)
         return -1;
-    const qint64 piece = d->cipher->blockSize();
+    const qint64 piece = XSealFormat::PieceSize;
     qint64 consumed = 0;
     while (consumed < size) {
         const qint64 length = qMin(piece, size - consumed);
