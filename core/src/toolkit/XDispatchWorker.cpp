@@ -1,0 +1,424 @@
+#include "XDispatchWorker.h"
+
+#include "XDispatchCallback.h"
+#include "XDispatchEvent.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <limits>
+
+namespace {
+
+// A wake-up at this cap finds nothing due and arms the timer again, so tasks due weeks
+// ahead never overflow the timer's interval.
+constexpr qint64 MaxWakeIntervalMs = 24 * 60 * 60 * 1000;
+// A wait() with a short window still gives the queue this long to get to its batch.
+constexpr qint64 MinWaitTimeoutMs = 300;
+// removeAll(true) leaves these permits for a blocked sync(), which reads the surplus as
+// "cancelled"; a task that merely left the queue leaves exactly one.
+constexpr int CancelPermits = 10;
+
+// Orders the end of a worker's thread against the end of its handle; see dispose().
+QBasicMutex lifecycleLock;
+
+// Tasks a wait() pulled forward, executed by one carrier task. If the carrier never runs
+// (its context died, the queue ended or it was removed) the last holder frees them, which
+// wakes anybody blocked in sync() on one of them.
+struct WaitBatch
+{
+    XDispatchWorker::TaskList tasks;
+    ~WaitBatch() { qDeleteAll(tasks); }
+};
+
+void invoke(const XDispatchCallback &task)
+{
+    try {
+        task.function();
+    } catch (const std::exception &error) {
+        qWarning() << "XDispatch callback:" << task.tag << "error:" << error.what();
+    } catch (...) {
+        qWarning() << "XDispatch callback:" << task.tag << "error occurred";
+    }
+}
+
+} // namespace
+
+XDispatchWorker::XDispatchWorker(QThread *thread)
+{
+    moveToThread(thread);
+    // Direct, so that it runs on the ending thread before that thread's last sweep of
+    // deferred deletions; no receiver, so Qt never touches this object around the call.
+    m_finishedConnection = connect(thread, &QThread::finished, thread, [this] {
+        release();
+        QMutexLocker life(&lifecycleLock);
+        m_threadEnded = true;
+    }, Qt::DirectConnection);
+    m_clock.start();
+}
+
+XDispatchWorker::~XDispatchWorker()
+{
+    disconnect(m_finishedConnection);
+    TaskList left;
+    {
+        QMutexLocker locker(&m_queueLock);
+        left.swap(m_pending);
+    }
+    qDeleteAll(left);
+}
+
+void XDispatchWorker::dispose(XDispatchWorker *worker)
+{
+    if (worker->thread() == QThread::currentThread() && worker->isIdle()) {
+        delete worker;
+        return;
+    }
+    QMutexLocker life(&lifecycleLock);
+    if (worker->m_threadEnded) {
+        life.unlock();
+        delete worker;
+        return;
+    }
+    // Posted under the lock: the thread has not passed its final sweep of deferred
+    // deletions yet, so this one is carried out either by its event loop or by that sweep.
+    worker->deleteLater();
+}
+
+qint64 XDispatchWorker::now() const
+{
+    return m_clock.elapsed();
+}
+
+qint64 XDispatchWorker::dueIn(qint64 delayMs) const
+{
+    qint64 due = 0;
+    if (qAddOverflow(now(), delayMs, &due))
+        return delayMs > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return due;
+}
+
+bool XDispatchWorker::isReleased() const
+{
+    return m_released;
+}
+
+QObject *XDispatchWorker::owner(QObject *context)
+{
+    return context ? context : this;
+}
+
+bool XDispatchWorker::post(XDispatchCallback *task, bool unique)
+{
+    TaskList replaced;
+    bool queued = false;
+    {
+        QMutexLocker locker(&m_queueLock);
+        // Checked under the queue lock, which release() takes to set the flag: a task is
+        // either seen by release() or not queued at all, never stranded behind it.
+        if (!m_released) {
+            const QObject *context = task->context.data();
+            if (unique && context && !task->tag.isEmpty()) {
+                replaced = extract([&](const XDispatchCallback *pending) {
+                    return pending->context.data() == context && pending->tag == task->tag;
+                });
+            }
+            bool first = true;
+            if (task->due < 0)
+                placeAtFront(task);
+            else
+                first = insertByDue(task) == 0;
+            // Behind the first task the armed wake timer already covers it.
+            if (first)
+                reschedule();
+            queued = true;
+        }
+    }
+    // Freed outside the lock: destroying a function may release what it captured, and that
+    // may well call back into this queue.
+    qDeleteAll(replaced);
+    if (!queued)
+        delete task;
+    return queued;
+}
+
+void XDispatchWorker::placeAtFront(XDispatchCallback *task)
+{
+    const qint64 current = now();
+    task->due = m_pending.isEmpty() ? current : std::min(current, m_pending.first()->due - 1);
+    m_pending.prepend(task);
+}
+
+qsizetype XDispatchWorker::insertByDue(XDispatchCallback *task)
+{
+    // From the back: a task due now is usually the last one, and equal due times keep
+    // their posting order.
+    qsizetype at = m_pending.size();
+    while (at > 0 && m_pending.at(at - 1)->due > task->due)
+        --at;
+    m_pending.insert(at, task);
+    return at;
+}
+
+template <typename Match>
+XDispatchWorker::TaskList XDispatchWorker::extract(Match match)
+{
+    TaskList matched;
+    const XDispatchCallback *first = m_pending.isEmpty() ? nullptr : m_pending.first();
+    const auto kept = std::remove_if(m_pending.begin(), m_pending.end(), [&](XDispatchCallback *task) {
+        if (!match(task))
+            return false;
+        matched.append(task);
+        return true;
+    });
+    m_pending.erase(kept, m_pending.end());
+    // The wake timer was armed for the removed first task; let the worker re-arm it.
+    if (!m_pending.isEmpty() && m_pending.first() != first)
+        reschedule();
+    return matched;
+}
+
+bool XDispatchWorker::postSync(XDispatchCallback *task, qint64 timeoutMs)
+{
+    return postAndWait(task, timeoutMs) == SyncOutcome::Left;
+}
+
+XDispatchWorker::SyncOutcome XDispatchWorker::postAndWait(XDispatchCallback *task, qint64 timeoutMs)
+{
+    const auto done = std::make_shared<QSemaphore>();
+    task->completion = done;
+    if (!post(task, false))
+        return SyncOutcome::Cancelled;
+
+    if (timeoutMs < 0) {
+        done->acquire();
+    } else if (!done->tryAcquire(1, int(std::min<qint64>(timeoutMs, INT_MAX)))) {
+        XDispatchCallback *withdrawn = nullptr;
+        {
+            QMutexLocker locker(&m_queueLock);
+            // The address alone could belong to a new task in a reused pool slot; the
+            // completion object is ours alone.
+            const qsizetype at = m_pending.indexOf(task);
+            if (at >= 0 && m_pending.at(at)->completion == done) {
+                withdrawn = m_pending.takeAt(at);
+                if (at == 0 && !m_pending.isEmpty())
+                    reschedule();
+            }
+        }
+        if (withdrawn) {
+            delete withdrawn;
+            return SyncOutcome::Withdrawn;
+        }
+        // Already taken for execution: it still runs, and signals `done`, which outlives
+        // this call. It may just have finished.
+        if (!done->tryAcquire())
+            return SyncOutcome::TimedOut;
+    }
+    return done->available() == 0 ? SyncOutcome::Left : SyncOutcome::Cancelled;
+}
+
+void XDispatchWorker::remove(QObject *context, const QString &tag, bool byPrefix)
+{
+    const bool prefix = byPrefix || tag.isEmpty();
+    const QObject *target = owner(context);
+    TaskList removed;
+    {
+        QMutexLocker locker(&m_queueLock);
+        removed = extract([&](const XDispatchCallback *task) {
+            return task->context.data() == target && (prefix ? task->tag.startsWith(tag) : task->tag == tag);
+        });
+    }
+    qDeleteAll(removed);
+}
+
+void XDispatchWorker::removeAll(bool includingWaited)
+{
+    TaskList removed;
+    {
+        QMutexLocker locker(&m_queueLock);
+        removed = extract([&](const XDispatchCallback *task) { return includingWaited || !task->completion; });
+    }
+    for (XDispatchCallback *task : std::as_const(removed)) {
+        if (task->completion) {
+            task->completion->release(CancelPermits);
+            task->completion.reset();
+        }
+    }
+    qDeleteAll(removed);
+}
+
+bool XDispatchWorker::has(QObject *context, const QString &tag) const
+{
+    const QObject *target = context ? context : this;
+    QMutexLocker locker(&m_queueLock);
+    return std::any_of(m_pending.cbegin(), m_pending.cend(), [&](const XDispatchCallback *task) {
+        return task->context.data() == target && (tag.isEmpty() || task->tag == tag);
+    });
+}
+
+bool XDispatchWorker::sync(QObject *context, qint64 timeoutMs, Function &&function)
+{
+    if (m_released)
+        return false;
+    if (!function && isDrained())
+        return true;
+    return postSync(new XDispatchCallback(owner(context), now(), std::move(function)), timeoutMs);
+}
+
+bool XDispatchWorker::isDrained()
+{
+    if (!m_execLock.tryLock())
+        return false;
+    bool drained = false;
+    {
+        QMutexLocker locker(&m_queueLock);
+        drained = m_pending.isEmpty() && m_runList.isEmpty();
+    }
+    m_execLock.unlock();
+    return drained;
+}
+
+bool XDispatchWorker::wait(QObject *context, qint64 windowMs)
+{
+    if (m_released)
+        return false;
+    auto batch = std::make_shared<WaitBatch>();
+    const bool idle = m_execLock.tryLock();
+    take(context, windowMs, batch->tasks);
+    if (idle) {
+        m_execLock.unlock();
+        if (batch->tasks.isEmpty())
+            return true;
+    }
+    auto *carrier = new XDispatchCallback(owner(context), now(), [this, batch] { execute(batch->tasks); });
+    const SyncOutcome outcome = postAndWait(carrier, std::max(windowMs, MinWaitTimeoutMs));
+    // Withdrawn before it ran: the pulled-forward tasks go back to wait their turn.
+    if (outcome == SyncOutcome::Withdrawn)
+        requeue(batch->tasks);
+    return outcome == SyncOutcome::Left;
+}
+
+void XDispatchWorker::requeue(TaskList &tasks)
+{
+    QMutexLocker locker(&m_queueLock);
+    if (m_released)
+        return; // the batch frees them
+    bool first = false;
+    for (XDispatchCallback *task : std::as_const(tasks))
+        first = insertByDue(task) == 0 || first;
+    tasks.clear();
+    if (first)
+        reschedule();
+}
+
+void XDispatchWorker::flush(QObject *context, qint64 windowMs)
+{
+    QMutexLocker locker(&m_execLock);
+    take(context, windowMs, m_runList);
+    execute(m_runList);
+}
+
+void XDispatchWorker::take(QObject *context, qint64 windowMs, TaskList &list)
+{
+    QMutexLocker locker(&m_queueLock);
+    const qint64 limit = dueIn(windowMs);
+    if (!context) {
+        qsizetype count = 0;
+        while (count < m_pending.size() && m_pending.at(count)->due <= limit)
+            ++count;
+        if (count == m_pending.size() && list.isEmpty()) {
+            list.swap(m_pending);
+            return;
+        }
+        list.append(m_pending.mid(0, count));
+        m_pending.remove(0, count);
+        return;
+    }
+    for (auto it = m_pending.begin(); it != m_pending.end() && (*it)->due <= limit;) {
+        if ((*it)->context.data() == context) {
+            list.append(*it);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void XDispatchWorker::execute(TaskList &list)
+{
+    ++m_executing;
+    while (!list.isEmpty()) {
+        const std::unique_ptr<XDispatchCallback> task(list.takeFirst());
+        if (!m_released && task->function && task->context)
+            invoke(*task);
+    }
+    --m_executing;
+}
+
+void XDispatchWorker::process()
+{
+    if (m_released)
+        return;
+    m_wakeTimer.stop();
+    m_wakePending = false;
+    {
+        QMutexLocker locker(&m_execLock);
+        take(nullptr, 0, m_runList);
+        execute(m_runList);
+    }
+    QMutexLocker locker(&m_queueLock);
+    if (m_released || m_pending.isEmpty())
+        return;
+    const qint64 delay = m_pending.first()->due - now();
+    if (delay > 0)
+        m_wakeTimer.start(int(std::min(delay, MaxWakeIntervalMs)), Qt::PreciseTimer, this);
+    else
+        reschedule(); // fell due while the batch ran: after the events already waiting
+}
+
+void XDispatchWorker::reschedule()
+{
+    if (m_wakePending.exchange(true))
+        return;
+    QCoreApplication::postEvent(this, new XDispatchEvent, Qt::NormalEventPriority);
+}
+
+void XDispatchWorker::release()
+{
+    {
+        QMutexLocker locker(&m_queueLock);
+        m_released = true;
+    }
+    m_wakeTimer.stop();
+    // Due tasks leave the queue unrun, so whoever waits for them wakes up; later ones stay
+    // pending (has() and remove() still see them) until the worker goes.
+    QMutexLocker locker(&m_execLock);
+    take(nullptr, 0, m_runList);
+    execute(m_runList);
+}
+
+bool XDispatchWorker::isIdle()
+{
+    if (!m_execLock.tryLock())
+        return false;
+    const bool idle = m_executing == 0;
+    m_execLock.unlock();
+    return idle;
+}
+
+void XDispatchWorker::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_wakeTimer.timerId())
+        process();
+}
+
+void XDispatchWorker::customEvent(QEvent *event)
+{
+    if (event->type() == XDispatchEvent::eventType())
+        process();
+}
