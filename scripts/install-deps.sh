@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
   qml6-module-qttest qml6-module-qtmultimedia qml6-module-qt-labs-platform
   # native libraries
-  libssl-dev libudev-dev librlottie-dev
+  libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus
 )

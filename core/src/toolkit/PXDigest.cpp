@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QMessageAuthenticationCode>
 
-#include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -28,27 +28,10 @@ QByteArray hmacBase64(const QByteArray &message, const QByteArray &key, QCryptog
     return QMessageAuthenticationCode::hash(message, key, algorithm).toBase64();
 }
 
-// IEEE 802.3 CRC-32 (reflected polynomial 0xEDB88320), the same as zlib's crc32.
-constexpr std::array<quint32, 256> makeCrcTable()
-{
-    std::array<quint32, 256> table{};
-    for (quint32 n = 0; n < 256; ++n) {
-        quint32 c = n;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr std::array<quint32, 256> CrcTable = makeCrcTable();
-
+// IEEE 802.3 CRC-32 (reflected polynomial 0xEDB88320), continued from crc.
 quint32 continueCrc(quint32 crc, const char *data, qint64 length)
 {
-    quint32 c = ~crc;
-    for (qint64 i = 0; i < length; ++i)
-        c = CrcTable[(c ^ uchar(data[i])) & 0xFF] ^ (c >> 8);
-    return ~c;
+    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(length)));
 }
 
 // Feeds up to size bytes of the device (size 0: up to its end; negative: nothing)
