@@ -201,7 +201,9 @@ XAesCipherSession::XAesCipherSession(const XAesCipherPtr &cipher, bool encryptin
 
 XAesCipherSession::~XAesCipherSession()
 {
-    finalize();
+    // Finishing here could produce nothing anyone can pull; it would only log a
+    // failure for a stream that was simply abandoned early.
+    release();
 }
 
 void XAesCipherSession::release()

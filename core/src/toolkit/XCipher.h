@@ -37,7 +37,7 @@ protected:
 };
 
 // A streaming encryption or decryption: push pieces, pull what they produced,
-// finalize, pull the rest. Destroying a session finalizes it.
+// finalize, pull the rest. Destroying a session discards what it still holds.
 class MOVREL_EXPORT XCipherSession : public QEnableSharedFromThis<XCipherSession>
 {
 public:

@@ -306,10 +306,9 @@ XRsaCipherSession::XRsaCipherSession(const XRsaCipherPtr &cipher, bool encryptin
 {
 }
 
-XRsaCipherSession::~XRsaCipherSession()
-{
-    finalize();
-}
+// Nothing transformed after the last pull could be pulled any more, so the pending
+// input is simply dropped.
+XRsaCipherSession::~XRsaCipherSession() = default;
 
 bool XRsaCipherSession::isValid() const
 {

@@ -2,6 +2,7 @@
 
 #include "PX.h"
 #include "XAesCipher.h"
+#include "XDeviceError_p.h"
 #include "XSealFormat.h"
 #include "XSealKeys.h"
 
@@ -66,7 +67,7 @@ XSealWriter::XSealWriter(const QString &path, const QString &token, QObject *par
     d->file->setDirectWriteFallback(true);
     if (!d->file->open(QIODevice::WriteOnly)) {
         qWarning() << "[FAIL] fail to open file for writting:" << path;
-        d->failed = true;
+        markFailed();
         return;
     }
     d->target = d->file.get();
@@ -96,16 +97,23 @@ void XSealWriter::start(const QString &token)
     d->isPrivate = !token.isEmpty();
     if (!d->writeNumber(XSealFormat::Version) || !d->writeKeys(token)) {
         qWarning() << "[FAIL] fail to write seal file header";
-        d->failed = true;
+        markFailed();
         return;
     }
     if (!d->writeCheckBlock()) {
         qWarning() << "[FAIL] fail to write seal header block";
-        d->failed = true;
+        markFailed();
         return;
     }
     QIODevice::open(QIODevice::WriteOnly);
     d->session = d->cipher->createEncryptSession();
+}
+
+void XSealWriter::markFailed()
+{
+    d->failed = true;
+    const QString targetError = reportedDeviceError(d->target);
+    setErrorString(targetError.isEmpty() ? QStringLiteral("fail to write sealed data") : targetError);
 }
 
 bool XSealWriter::isValid() const
@@ -139,7 +147,7 @@ qint64 XSealWriter::writeData(const char *data, qint64 size)
         d->session->pushData(data + consumed, length);
         consumed += length;
         if (!d->writeAll(d->session->pullResult())) {
-            d->failed = true;
+            markFailed();
             break;
         }
     }
@@ -151,7 +159,7 @@ void XSealWriter::close()
     QIODevice::close();
     if (!d->failed && d->session) {
         if (!d->session->finalize() || !d->writeAll(d->session->pullResult()))
-            d->failed = true;
+            markFailed();
     }
     d->session.reset();
     d->cipher.reset();
@@ -161,7 +169,7 @@ void XSealWriter::close()
         d->file->cancelWriting();
     } else if (!d->file->commit()) {
         qWarning() << "[FAIL] can't commit" << d->file->fileName() << "err:" << d->file->errorString();
-        d->failed = true;
+        markFailed();
     }
     d->file.reset();
     d->target = nullptr;

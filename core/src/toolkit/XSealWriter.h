@@ -35,6 +35,7 @@ protected:
 
 private:
     void start(const QString &token);
+    void markFailed();
 
     std::unique_ptr<XSealWriterPrivate> d;
 };
