@@ -78,19 +78,22 @@ void TestDispatchSync::syncFromOwnThreadRunsInline()
     auto queue = namedQueue();
     Gate gate;
     Trace trace;
+    QSemaphore outerDone;
     queue->post(nullptr, {}, gate.task());
     QVERIFY(gate.waitEntered());
     // Both land in the next batch; the first syncs on its own queue.
     XDispatch *self = queue.get();
-    queue->post(nullptr, {}, [&trace, self] {
+    QObject syncContext;
+    queue->post(nullptr, {}, [&trace, &syncContext, &outerDone, self] {
         trace.append("outer begins");
-        const bool ok = self->sync(nullptr, trace.step("synced"));
+        const bool ok = self->sync(&syncContext, trace.step("synced"));
         trace.append(ok ? "outer ends" : "sync failed");
+        outerDone.release();
     });
     queue->post(nullptr, {}, trace.step("rest of batch"));
     gate.open();
 
-    QVERIFY(queue->sync(nullptr, {}));
+    QVERIFY(outerDone.tryAcquire(1, 10000));
     QCOMPARE(trace.steps(), (QStringList{"outer begins", "rest of batch", "synced", "outer ends"}));
 }
 
