@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QWindow>
 
 #include <functional>
 
 class QStorageInfo;
+class QScreen;
+class QUrl;
+class XPlatformNotifications;
 
 // The framework's operating-system layer: what the platform offers, what the device is,
 // and the few things the platform lets the application change. Static members only.
@@ -91,4 +95,30 @@ public:
     // Log export
     static void takeLog(const QString &targetPath, const DoneCallback &done);
     static void takeQtLog(const QString &targetPath, const DoneCallback &done);
+
+    // System notifications: the process-wide object whose signals report removable disks,
+    // reachability changes and URL intents.
+    using UrlFilter = std::function<bool(const QUrl &url)>;
+    static XPlatformNotifications *notifications();
+    // URL intents go to the filter; it returns whether the application takes the URL.
+    static bool requestCustomUrlHandling(const QString &scheme, const UrlFilter &filter);
+
+    // Screens: the preferred one is the user's choice by name, else the primary screen.
+    static QScreen *preferredScreen();
+    static QScreen *qtScreen(const QString &name);
+    static void setPreferredScreen(const QString &name);
+    static QString preferredScreenName();
+    static QStringList screenNames();
+    static QStringList qtScreenNames();
+    static void enterFullScreen(QWindow *window);
+    static void exitFullScreen(QWindow *window, QWindow::Visibility visibility);
+    static void requestActivate(QWindow *window);
+
+    // Screenshots return at once; done, when set, learns later whether the file was written.
+    // Only a scale between 0 and 1 shrinks the picture.
+    static void takeScreenshot(const QString &path, double scale, const DoneCallback &done);
+    static void takeScreenshotByScreen(const QString &path, double scale, const DoneCallback &done);
+    static void takeScreenshotByWindow(QWindow *window, const QString &path, double scale, const DoneCallback &done);
+    static void takeScreenshotByContentItem(QWindow *window, const QString &path, double scale,
+                                            const DoneCallback &done);
 };
