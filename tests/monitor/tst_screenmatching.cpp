@@ -1,10 +1,10 @@
+#include "OffscreenScreens.h"
 #include "ScreenMatcher.h"
 #include "SimulatedDisplayPlatform.h"
 #include "SimulatedProfiles.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTest>
 
 using Identity = ScreenMatcher::Identity;
@@ -75,14 +75,9 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    QTemporaryFile config;
-    if (!config.open())
+    const SereluxTest::OffscreenScreens screens;
+    if (!screens.isValid())
         return 1;
-    config.write(R"({"screens": [
-        {"name": "DP-1", "x": 0, "y": 0, "width": 1920, "height": 1080},
-        {"name": "DP-2", "x": 1920, "y": 0, "width": 2560, "height": 1440}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
     QGuiApplication app(argc, argv);
     TestScreenMatching test;
     return QTest::qExec(&test, argc, argv);
