@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MovrelGlobal.h"
+
+#include <QHash>
+#include <QReadWriteLock>
+#include <QString>
+#include <QVariant>
+
+// The words a device-specific variable may be keyed by, most specific first.
+struct XEnvironmentDevice
+{
+    QString manufacturer;
+    QString model;
+    QString platform;
+    QString architecture;
+};
+
+// The table of environment variables: name to value, filled from environment
+// documents and changed in memory at run time.
+//
+// It is read from every thread of the process while the region lookup and the
+// context object write it, so every access takes the table's read/write lock and
+// values leave it only as copies.
+//
+// An environment document is XML whose every "option" element, at any depth, is one
+// variable: its "key" attribute names it (the empty name when missing) and its
+// trimmed text is the value. Other elements and the root's name do not matter. The
+// first XML error ends the document; what was read before it stays.
+class MOVREL_EXPORT XEnvironmentVariables
+{
+public:
+    XEnvironmentVariables() = default;
+    XEnvironmentVariables(const XEnvironmentVariables &) = delete;
+    XEnvironmentVariables &operator=(const XEnvironmentVariables &) = delete;
+
+    // Reads the document at path; a missing or unreadable file is skipped.
+    void load(const QString &path);
+    void loadDocument(const QByteArray &document);
+
+    QVariant value(const QString &key) const;
+    bool contains(const QString &key) const;
+    void setValue(const QString &key, const QVariant &value);
+    // Makes sure the key exists, with an invalid value when it did not.
+    void insertIfAbsent(const QString &key);
+
+    // The variable key + "." + the select key's value when both exist, else the key's.
+    QVariant choice(const QString &key, const QString &selectKey) const;
+    // The most specific device form of the key that exists (see XEnvironment::varDeviceChoice).
+    QVariant deviceChoice(const QString &key, const XEnvironmentDevice &device) const;
+
+private:
+    QHash<QString, QVariant> m_values;
+    mutable QReadWriteLock m_lock;
+};
