@@ -1,3 +1,4 @@
+#include "CapabilityStringReader.h"
 #include "DdcCi.h"
 #include "MacDDC.h"
 #include "SimulatedDisplayPlatform.h"
@@ -388,6 +389,32 @@ private Q_SLOTS:
         if (capabilities.isEmpty())
             QCOMPARE(display.monitor->transfers().size(), 1);
         verifyPacing(display.monitor->transfers(), 40ms);
+    }
+
+    void fragmentsAreTakenWithinBounds_data()
+    {
+        QTest::addColumn<QByteArray>("fragment");
+        QTest::addColumn<int>("received");
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<QByteArray>("taken");
+        QTest::newRow("three data bytes") << hex("6e86e30000 616263 00") << 9 << true << QByteArray("abc");
+        QTest::newRow("end marker") << hex("6e83e30000 00") << 6 << false << QByteArray();
+        QTest::newRow("null message") << hex("6e80be") << 32 << false << QByteArray();
+        QTest::newRow("length beyond what arrived") << hex("6effe30000 61626364") << 9 << true << QByteArray("abcd");
+        QTest::newRow("data announced, none arrived") << hex("6e90e30000") << 5 << false << QByteArray();
+        QTest::newRow("shorter than the header") << hex("6e86e3") << 3 << false << QByteArray();
+    }
+    void fragmentsAreTakenWithinBounds()
+    {
+        QFETCH(QByteArray, fragment);
+        QFETCH(int, received);
+        QFETCH(bool, more);
+        QFETCH(QByteArray, taken);
+        const QByteArray buffer = fragment.leftJustified(DdcCi::CapabilityFragmentSize, '\0');
+        CapabilityStringReader reader;
+        QCOMPARE(reader.addFragment(reinterpret_cast<const quint8 *>(buffer.constData()), received), more);
+        QCOMPARE(reader.text().toUtf8(), taken);
+        QCOMPARE(reader.offset(), quint16(taken.size()));
     }
 
     void neverEndingCapabilityStringIsCapped()

@@ -69,8 +69,8 @@ private:
 
 std::atomic_int supportedType = I2CTransaction::None;
 
-// Logs once per graphics card when it is an AMD one: those drivers have
-// their own DDC/CI quirks, and the line tells who reads a log which it is.
+// Logs once per graphics card when it is an AMD one, so that a log of DDC/CI
+// trouble says which driver served the display; the card is looked up once.
 void noteGraphicsCard(DisplayPlatform &platform, const QString &card, quint32 displayId)
 {
     static QMutex mutex;
