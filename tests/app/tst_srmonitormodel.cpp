@@ -1,6 +1,7 @@
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void unpluggedMonitorReportsNothingAndClearsBusy();
     void reReadsDoNotPileUp();
     void deletingWaitsForQueuedWrites();
+    void serialNumberFromTheSerialRegister_data();
+    void serialNumberFromTheSerialRegister();
 };
 
 void SrMonitorModelTest::listsAndFlagsFromEachSchema_data()
@@ -408,6 +411,41 @@ void SrMonitorModelTest::deletingWaitsForQueuedWrites()
     QCOMPARE(int(f.monitor->feature(0xE2)->current), 255);
     QCOMPARE(int(f.monitor->feature(0xDC)->current), 0x0F);
     QCoreApplication::processEvents(); // results for the deleted model are dropped
+}
+
+void SrMonitorModelTest::serialNumberFromTheSerialRegister_data()
+{
+    QTest::addColumn<bool>("edidSerial");
+    QTest::addColumn<bool>("registerAnswers");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    const QString serial = QStringLiteral("CVE27SX00451");
+    QTest::newRow("register fills in a missing serial") << false << true << QString() << serial;
+    // A failed read keeps the serial number the model already had.
+    QTest::newRow("unanswered register") << true << false << serial << serial;
+}
+
+void SrMonitorModelTest::serialNumberFromTheSerialRegister()
+{
+    QFETCH(bool, edidSerial);
+    QFETCH(bool, registerAnswers);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    SimulatedDisplays displays;
+    const auto info = displays.plug(QStringLiteral("sensors"), QStringLiteral("E27SX"));
+    const auto monitor = displays.monitor(info);
+    if (!edidSerial)
+        monitor->setEdid(QByteArray(128, '\0'));
+    SrMonitorModel model(nullptr, info);
+    QCOMPARE(model.serialNumber(), before);
+
+    monitor->setConnected(registerAnswers);
+    if (!registerAnswers)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^getMonitorSerialNumber error set: +0$")));
+    model.updateSerialNumber();
+    QCOMPARE(model.serialNumber(), after);
 }
 
 QTEST_MAIN(SrMonitorModelTest)
