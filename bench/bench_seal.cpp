@@ -1,16 +1,12 @@
 // Sealing and unsealing a payload against writing and reading the same bytes with a
 // plain QFile, in one run. Each pair prints the ratio sealed/plain.
+#include "RatioReport.h"
 #include "XSealReader.h"
 #include "XSealWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -31,21 +27,11 @@ QByteArray payloadOf(qint64 size)
     return data;
 }
 
-// Mean seconds per iteration of each case, for the ratios printed at the end.
-std::map<std::string, double> &timings()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
-
+// Records the mean time under "<name>/<size>" and reports the bytes handled per second.
 template<typename Body>
-void timed(benchmark::State &state, const std::string &name, Body body)
+void timedBySize(benchmark::State &state, const std::string &name, Body body)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    timings()[name + "/" + std::to_string(state.range(0))] = elapsed.count() / double(state.iterations());
+    SereluxBench::timed(state, name + "/" + std::to_string(state.range(0)), body);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -53,7 +39,7 @@ void sealWrite(benchmark::State &state)
 {
     const QByteArray payload = payloadOf(state.range(0));
     const QString path = folder().filePath(QStringLiteral("sealed.bin"));
-    timed(state, "seal write", [&] {
+    timedBySize(state, "seal write", [&] {
         XSealWriter writer(path, kToken);
         writer.write(payload);
         writer.close();
@@ -65,7 +51,7 @@ void plainWrite(benchmark::State &state)
 {
     const QByteArray payload = payloadOf(state.range(0));
     const QString path = folder().filePath(QStringLiteral("plain.bin"));
-    timed(state, "plain write", [&] {
+    timedBySize(state, "plain write", [&] {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(payload);
@@ -80,7 +66,7 @@ void sealRead(benchmark::State &state)
         XSealWriter writer(path, kToken);
         writer.write(payloadOf(state.range(0)));
     }
-    timed(state, "seal read", [&] {
+    timedBySize(state, "seal read", [&] {
         XSealReader reader(path, kToken);
         benchmark::DoNotOptimize(reader.readAll());
     });
@@ -94,7 +80,7 @@ void plainRead(benchmark::State &state)
         file.open(QIODevice::WriteOnly);
         file.write(payloadOf(state.range(0)));
     }
-    timed(state, "plain read", [&] {
+    timedBySize(state, "plain read", [&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(file.readAll());
@@ -118,10 +104,7 @@ int main(int argc, char **argv)
     for (const char *operation : {"write", "read"}) {
         for (qint64 size : kSizes) {
             const std::string suffix = std::string(operation) + "/" + std::to_string(size);
-            const auto sealed = timings().find("seal " + suffix);
-            const auto plain = timings().find("plain " + suffix);
-            if (sealed != timings().end() && plain != timings().end() && plain->second > 0)
-                std::printf("ratio sealed/plain %-13s %6.1fx\n", suffix.c_str(), sealed->second / plain->second);
+            SereluxBench::printRatio("ratio sealed/plain " + suffix, "seal " + suffix, "plain " + suffix);
         }
     }
     return 0;
