@@ -117,6 +117,7 @@ bool XDispatchWorker::post(XDispatchCallback *task, bool unique)
 {
     TaskList replaced;
     bool queued = false;
+    bool first = false;
     {
         QMutexLocker locker(&m_queueLock);
         // Checked under the queue lock, which release() takes to set the flag: a task is
@@ -128,17 +129,19 @@ bool XDispatchWorker::post(XDispatchCallback *task, bool unique)
                     return pending->context.data() == context && pending->tag == task->tag;
                 });
             }
-            bool first = true;
-            if (task->due < 0)
+            if (task->due < 0) {
                 placeAtFront(task);
-            else
+                first = true;
+            } else {
                 first = insertByDue(task) == 0;
-            // Behind the first task the armed wake timer already covers it.
-            if (first)
-                reschedule();
+            }
             queued = true;
         }
     }
+    // Behind the first task the armed wake timer already covers it. Woken only now: a
+    // worker woken while the lock is still held would run straight into it and sleep again.
+    if (first)
+        reschedule();
     // Freed outside the lock: destroying a function may release what it captured, and that
     // may well call back into this queue.
     qDeleteAll(replaced);
