@@ -12,5 +12,5 @@ XDispatchCallback::XDispatchCallback(QObject *context, qint64 due, std::function
 XDispatchCallback::~XDispatchCallback()
 {
     if (completion)
-        completion->release();
+        completion->complete();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "XDispatchCompletion.h"
 #include "XEnablePooledAllocation.h"
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QString>
 
 #include <functional>
@@ -18,7 +18,7 @@ class XDispatchCallback : public XEnablePooledAllocation<XDispatchCallback, 4096
 public:
     XDispatchCallback(QObject *context, qint64 due, std::function<void()> &&function,
                       const QString &tag = QString());
-    // Releases one permit on the completion link, if any.
+    // Completes the completion link, if any.
     ~XDispatchCallback();
 
     XDispatchCallback(const XDispatchCallback &) = delete;
@@ -31,7 +31,6 @@ public:
     qint64 due;
     // Empty only for a sync() barrier.
     std::function<void()> function;
-    // Shared with the waiting thread, so that a task which runs after its waiter gave up
-    // signals an object that still exists instead of one on a returned stack frame.
-    std::shared_ptr<QSemaphore> completion;
+    // Set while a thread waits for this task in sync() or wait().
+    std::shared_ptr<XDispatchCompletion> completion;
 };

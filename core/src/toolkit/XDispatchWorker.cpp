@@ -9,7 +9,6 @@
 #include <QTimerEvent>
 
 #include <algorithm>
-#include <climits>
 #include <exception>
 #include <limits>
 
@@ -20,9 +19,6 @@ namespace {
 constexpr qint64 MaxWakeIntervalMs = 24 * 60 * 60 * 1000;
 // A wait() with a short window still gives the queue this long to get to its batch.
 constexpr qint64 MinWaitTimeoutMs = 300;
-// removeAll(true) leaves these permits for a blocked sync(), which reads the surplus as
-// "cancelled"; a task that merely left the queue leaves exactly one.
-constexpr int CancelPermits = 10;
 
 // Orders the end of a worker's thread against the end of its handle; see dispose().
 QBasicMutex lifecycleLock;
@@ -193,14 +189,12 @@ bool XDispatchWorker::postSync(XDispatchCallback *task, qint64 timeoutMs)
 
 XDispatchWorker::SyncOutcome XDispatchWorker::postAndWait(XDispatchCallback *task, qint64 timeoutMs)
 {
-    const auto done = std::make_shared<QSemaphore>();
+    const auto done = std::make_shared<XDispatchCompletion>();
     task->completion = done;
     if (!post(task, false))
         return SyncOutcome::Cancelled;
 
-    if (timeoutMs < 0) {
-        done->acquire();
-    } else if (!done->tryAcquire(1, int(std::min<qint64>(timeoutMs, INT_MAX)))) {
+    if (!done->wait(timeoutMs)) {
         XDispatchCallback *withdrawn = nullptr;
         {
             QMutexLocker locker(&m_queueLock);
@@ -219,10 +213,10 @@ XDispatchWorker::SyncOutcome XDispatchWorker::postAndWait(XDispatchCallback *tas
         }
         // Already taken for execution: it still runs, and signals `done`, which outlives
         // this call. It may just have finished.
-        if (!done->tryAcquire())
+        if (!done->tryWait())
             return SyncOutcome::TimedOut;
     }
-    return done->available() == 0 ? SyncOutcome::Left : SyncOutcome::Cancelled;
+    return done->wasCancelled() ? SyncOutcome::Cancelled : SyncOutcome::Left;
 }
 
 void XDispatchWorker::remove(QObject *context, const QString &tag, bool byPrefix)
@@ -248,7 +242,7 @@ void XDispatchWorker::removeAll(bool includingWaited)
     }
     for (XDispatchCallback *task : std::as_const(removed)) {
         if (task->completion) {
-            task->completion->release(CancelPermits);
+            task->completion->cancel();
             task->completion.reset();
         }
     }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSemaphore>
+
+#include <algorithm>
+#include <climits>
+
+#if defined(__SANITIZE_THREAD__)
+#define XDISPATCH_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define XDISPATCH_TSAN 1
+#endif
+#endif
+#ifdef XDISPATCH_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+// How a thread blocked in sync() or wait() learns that its task has left the queue.
+// Shared by the task record and the waiter, so that a task which leaves the queue after
+// its waiter gave up signals an object that still exists instead of one on a returned
+// stack frame.
+class XDispatchCompletion
+{
+public:
+    // The task left the queue: it ran, or it was dropped unrun.
+    void complete() { signal(1); }
+    // removeAll(true) took the task away from its waiter: the surplus permits say so.
+    void cancel() { signal(CancelPermits); }
+
+    // Blocks until the task has left the queue; false when timeoutMs (unless negative)
+    // passed first.
+    bool wait(qint64 timeoutMs)
+    {
+        if (timeoutMs < 0)
+            m_permits.acquire();
+        else if (!m_permits.tryAcquire(1, int(std::min<qint64>(timeoutMs, INT_MAX))))
+            return false;
+        acquired();
+        return true;
+    }
+    // Whether the task has left the queue by now, without blocking.
+    bool tryWait()
+    {
+        if (!m_permits.tryAcquire())
+            return false;
+        acquired();
+        return true;
+    }
+    // After a successful wait: whether the task was cancelled rather than left the queue.
+    bool wasCancelled() const { return m_permits.available() > 0; }
+
+private:
+    static constexpr int CancelPermits = 10;
+
+    // The waiter reads what the task wrote. QSemaphore orders that, but inside QtCore,
+    // where the thread sanitizer cannot see it; these tell it, as Qt's own QMutex does.
+    void signal(int permits)
+    {
+#ifdef XDISPATCH_TSAN
+        __tsan_release(this);
+#endif
+        m_permits.release(permits);
+    }
+    void acquired()
+    {
+#ifdef XDISPATCH_TSAN
+        __tsan_acquire(this);
+#endif
+    }
+
+    QSemaphore m_permits;
+};
