@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -59,6 +60,23 @@ struct LargerProbe : PooledProbe
     qint64 more[5] = {};
 };
 
+// Runs a call when destroyed, standing in for what a task may capture (a guard that
+// cancels follow-up work as it goes, say).
+class OnDestruction
+{
+public:
+    explicit OnDestruction(std::function<void()> call)
+        : m_call(std::move(call))
+    {
+    }
+    ~OnDestruction() { m_call(); }
+
+private:
+    std::function<void()> m_call;
+};
+
+enum class Drop { ReplacedByUniquePost, RemovedByTag, RemovedWithAll };
+
 bool inRange(const void *address, const void *low, std::size_t bytes)
 {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
@@ -69,6 +87,7 @@ bool inRange(const void *address, const void *low, std::size_t bytes)
 } // namespace
 
 Q_DECLARE_METATYPE(PostSteps)
+Q_DECLARE_METATYPE(Drop)
 
 class TestDispatch : public QObject
 {
@@ -84,6 +103,8 @@ private Q_SLOTS:
     void hasMatchesContextAndTag_data();
     void hasMatchesContextAndTag();
     void taskOfDestroyedContextNeverRuns();
+    void droppedTaskMayCallIntoItsQueue_data();
+    void droppedTaskMayCallIntoItsQueue();
     void throwingTaskIsLoggedAndQueueGoesOn_data();
     void throwingTaskIsLoggedAndQueueGoesOn();
     void farFutureTaskDoesNotRunEarly_data();
@@ -279,6 +300,44 @@ void TestDispatch::taskOfDestroyedContextNeverRuns()
     QVERIFY(!queue->has(nullptr, {}));
     queue->postLater(nullptr, {}, 30, trace.step("end"));
     QTRY_COMPARE(trace.steps(), QStringList{"end"});
+}
+
+void TestDispatch::droppedTaskMayCallIntoItsQueue_data()
+{
+    QTest::addColumn<Drop>("drop");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("replaced by a unique post") << Drop::ReplacedByUniquePost << QStringList{"replacement", "cleanup"};
+    QTest::newRow("removed by tag") << Drop::RemovedByTag << QStringList{"cleanup"};
+    QTest::newRow("removed with all others") << Drop::RemovedWithAll << QStringList{"cleanup"};
+}
+
+void TestDispatch::droppedTaskMayCallIntoItsQueue()
+{
+    QFETCH(Drop, drop);
+    QFETCH(QStringList, expected);
+
+    // The queue's lock is not held while a dropped task is destroyed, or the call back
+    // into the queue would block its own thread for good.
+    auto queue = QSharedPointer<XDispatch>::create();
+    QObject context;
+    Trace trace;
+    auto guard = std::make_shared<OnDestruction>([&] { queue->post(nullptr, "cleanup", trace.step("cleanup")); });
+    queue->postUnique(&context, "job", [guard = std::move(guard)] {});
+    switch (drop) {
+    case Drop::ReplacedByUniquePost:
+        queue->postUnique(&context, "job", trace.step("replacement"));
+        break;
+    case Drop::RemovedByTag:
+        queue->remove(&context, "job");
+        break;
+    case Drop::RemovedWithAll:
+        queue->removeAll();
+        break;
+    }
+
+    QTRY_COMPARE(trace.steps().size(), expected.size());
+    QCOMPARE(trace.steps(), expected);
 }
 
 void TestDispatch::throwingTaskIsLoggedAndQueueGoesOn_data()

@@ -179,7 +179,7 @@ void TestDispatchSync::waitPullsContextTasksForward()
     Trace trace;
     queue->postLater(&context, {}, 4000, trace.step("in 4 s"));
     queue->postLater(&context, {}, 6000, trace.step("in 6 s"));
-    queue->postLater(&otherContext, {}, 1000, trace.step("other in 1 s"));
+    queue->postLater(&otherContext, {}, 4000, trace.step("other in 4 s"));
 
     QElapsedTimer clock;
     clock.start();
