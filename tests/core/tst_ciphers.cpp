@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <QTest>
 
+#include <openssl/err.h>
+
 namespace {
 
 QByteArray bytesOf(int size)
@@ -158,6 +160,8 @@ void TestCiphers::aesRejectsDamagedInput()
 {
     QFETCH(QByteArray, input);
     QVERIFY(XAesCipher("password").decrypt(input).isEmpty());
+    // Nothing stale is left for the next OpenSSL user of this thread.
+    QCOMPARE(ERR_peek_error(), 0UL);
 }
 
 void TestCiphers::fillRuleRepeatsTheSource_data()
@@ -230,6 +234,7 @@ void TestCiphers::aesSessionReportsDamagedEnd()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[FAIL\\] fail to finalize aes cipher session, err: 0$"));
     QVERIFY(!session->finalize());
     QVERIFY(!session->isValid());
+    QCOMPARE(ERR_peek_error(), 0UL);
     QVERIFY(session->pullResult().isEmpty());
     // Pushes after the end are ignored.
     session->pushData(bytesOf(32));

@@ -1,5 +1,7 @@
 #include "XAesCipher.h"
 
+#include "XOpenSslErrors_p.h"
+
 #include <QDebug>
 #include <QRandomGenerator64>
 #include <QtEndian>
@@ -97,15 +99,16 @@ QByteArray XAesCipher::crypt(const QByteArray &data, bool encrypting) const
         return {};
     if (EVP_CipherInit_ex(context.get(), cipherFor(m_type), nullptr, bytes(m_key.constData()),
                           bytes(m_iv.constData()), encrypting ? 1 : 0) != 1) {
-        return {};
+        return dropOpenSslErrors(QByteArray());
     }
     QByteArray output(outputRoom(data.size()), Qt::Uninitialized);
     int written = 0;
     if (EVP_CipherUpdate(context.get(), bytes(output), &written, bytes(data.constData()), int(data.size())) != 1)
-        return {};
+        return dropOpenSslErrors(QByteArray());
     int finalWritten = 0;
+    // A wrong key or damaged data ends here, in the padding check.
     if (EVP_CipherFinal_ex(context.get(), bytes(output) + written, &finalWritten) != 1)
-        return {};
+        return dropOpenSslErrors(QByteArray());
     output.truncate(written + finalWritten);
     return output;
 }
@@ -210,6 +213,8 @@ void XAesCipherSession::release()
 {
     EVP_CIPHER_CTX_free(m_context);
     m_context = nullptr;
+    if (m_failed)
+        dropOpenSslErrors();
 }
 
 bool XAesCipherSession::isValid() const

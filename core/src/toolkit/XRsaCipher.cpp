@@ -1,5 +1,7 @@
 #include "XRsaCipher.h"
 
+#include "XOpenSslErrors_p.h"
+
 #include <openssl/core_names.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -29,15 +31,6 @@ T *orThrow(T *allocated)
     if (!allocated)
         throw std::bad_alloc();
     return allocated;
-}
-
-// Failed reads and operations leave entries in OpenSSL's per-thread error queue;
-// clearing them keeps later, unrelated OpenSSL users (TLS) from seeing stale errors.
-template<typename T>
-T dropErrors(T result)
-{
-    ERR_clear_error();
-    return result;
 }
 
 // A pass phrase held as UTF-8 and wiped when done, so it does not linger in freed memory.
@@ -122,7 +115,7 @@ public:
             result = EVP_PKEY_verify_recover(m_context.get(), out, &written, in, size);
             break;
         }
-        return result == 1 ? int(written) : dropErrors(-1);
+        return result == 1 ? int(written) : dropOpenSslErrors(-1);
     }
 
 private:
@@ -238,12 +231,12 @@ XRsaCipherPtr XRsaCipher::toPublicCipher() const
     unsigned char *encoded = nullptr;
     const int size = i2d_PUBKEY(m_key, &encoded);
     if (size <= 0)
-        return dropErrors(XRsaCipherPtr());
+        return dropOpenSslErrors(XRsaCipherPtr());
     const unsigned char *cursor = encoded;
     EVP_PKEY *publicKey = d2i_PUBKEY(nullptr, &cursor, size);
     OPENSSL_free(encoded);
     if (!publicKey)
-        return dropErrors(XRsaCipherPtr());
+        return dropOpenSslErrors(XRsaCipherPtr());
     return XRsaCipherPtr::create(publicKey, false);
 }
 
@@ -255,7 +248,7 @@ XRsaCipherPtr XRsaCipher::generate(int bits)
     if (EVP_PKEY_keygen_init(context.get()) != 1 || EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), bits) != 1
         || EVP_PKEY_generate(context.get(), &key) != 1) {
         EVP_PKEY_free(key);
-        return dropErrors(XRsaCipherPtr());
+        return dropOpenSslErrors(XRsaCipherPtr());
     }
     return XRsaCipherPtr::create(key, true);
 }
@@ -273,7 +266,7 @@ XRsaCipherPtr XRsaCipher::fromPEM(const QByteArray &pem, const QString &passPhra
         key = PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr);
     }
     if (!key)
-        return dropErrors(XRsaCipherPtr());
+        return dropOpenSslErrors(XRsaCipherPtr());
     if (!EVP_PKEY_is_a(key, "RSA")) {
         EVP_PKEY_free(key);
         return {};
@@ -296,7 +289,7 @@ QByteArray XRsaCipher::toPEM(const QString &passPhrase) const
     } else {
         written = PEM_write_bio_PUBKEY(bio.get(), m_key);
     }
-    return written == 1 ? contentOf(bio.get()) : dropErrors(QByteArray());
+    return written == 1 ? contentOf(bio.get()) : dropOpenSslErrors(QByteArray());
 }
 
 XRsaCipherSession::XRsaCipherSession(const XRsaCipherPtr &cipher, bool encrypting)
