@@ -5,15 +5,12 @@
 // simulated displays.
 #include "MacDDC.h"
 #include "MonitorManager.h"
+#include "RatioReport.h"
 #include "SimulatedDisplayPlatform.h"
 #include "SimulatedProfiles.h"
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
 
 using namespace std::chrono_literals;
 
@@ -23,22 +20,6 @@ namespace {
 // 40 ms; a write holds it 50 ms.
 constexpr std::chrono::duration<double> GetVcpFloor = 50ms + 40ms;
 constexpr std::chrono::duration<double> SetVcpFloor = 50ms;
-
-std::map<std::string, double> &timings()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
-
-template<typename Body>
-void timed(benchmark::State &state, const std::string &name, Body body)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    timings()[name] = elapsed.count() / double(state.iterations());
-}
 
 // Simulated monitors of every profile, with the default (real) reply delays.
 std::shared_ptr<SimulatedDisplayPlatform> simulatedDisplays()
@@ -60,7 +41,7 @@ QSharedPointer<MonitorInfo> firstMonitor()
 void getVcp(benchmark::State &state)
 {
     const auto monitor = firstMonitor();
-    timed(state, "get", [&] {
+    SereluxBench::timed(state, "get", [&] {
         DDCReadCommand command{0x10};
         benchmark::DoNotOptimize(MacDDC::read(monitor, &command));
     });
@@ -69,7 +50,7 @@ void getVcp(benchmark::State &state)
 void setVcp(benchmark::State &state)
 {
     const auto monitor = firstMonitor();
-    timed(state, "set", [&] {
+    SereluxBench::timed(state, "set", [&] {
         const DDCWriteCommand command{0x10, 0x00, 0x32};
         benchmark::DoNotOptimize(MacDDC::write(monitor, &command));
     });
@@ -99,8 +80,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto &[name, floor] : {std::pair{"get", GetVcpFloor}, std::pair{"set", SetVcpFloor}}) {
-        const auto measured = timings().find(name);
-        if (measured != timings().end())
+        const auto measured = SereluxBench::timings().find(name);
+        if (measured != SereluxBench::timings().end())
             std::printf("ratio %s VCP wall/floor %5.2fx (target 1.10x)\n", name, measured->second / floor.count());
     }
     return 0;
