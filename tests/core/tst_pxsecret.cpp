@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "PX.h"
 #include "XAesCipher.h"
 #include "XRsaCipher.h"
@@ -19,24 +20,6 @@ void store(const QVariant &value)
 {
     QSettings().setValue(Key, value);
 }
-
-// Every message logged while the guard lives, for checks on what a log line holds.
-class LogCapture
-{
-public:
-    LogCapture() { m_previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
-
-    static QStringList messages;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); }
-    QtMessageHandler m_previous = nullptr;
-};
-
-QStringList LogCapture::messages;
 
 } // namespace
 
@@ -152,16 +135,13 @@ void tst_PXSecret::nonJsonNotLogged()
     const XAesCipher cipher(Password.toUtf8());
     store(qCompress(cipher.encrypt("hunter2 is not json")));
 
-    QJsonValue loaded;
-    {
-        LogCapture capture;
-        LogCapture::messages.clear();
-        loaded = PX::loadSecret(Key, Password);
-    }
+    const SereluxTest::LogCapture capture;
+    const QJsonValue loaded = PX::loadSecret(Key, Password);
+    const QStringList messages = capture.messages();
     QCOMPARE(loaded.type(), QJsonValue::Undefined);
-    QCOMPARE(LogCapture::messages.size(), 1);
-    QVERIFY(LogCapture::messages.first().startsWith(QStringLiteral("[FAIL] json value parse error:")));
-    QVERIFY2(!LogCapture::messages.first().contains(QStringLiteral("hunter2")), qPrintable(LogCapture::messages.first()));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(QStringLiteral("[FAIL] json value parse error:")));
+    QVERIFY2(!messages.first().contains(QStringLiteral("hunter2")), qPrintable(messages.first()));
 }
 
 int main(int argc, char **argv)
