@@ -17,7 +17,7 @@ packages=(
   # native libraries
   libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
-  xvfb xauth libbenchmark-dev pulseaudio-utils dbus
+  xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
 )
 
 missing=()
