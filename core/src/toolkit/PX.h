@@ -88,6 +88,9 @@ public:
     static bool saveJsonValue(const QString &path, const QJsonValue &value);
     static bool makePath(const QString &path);
     static QString renamePath(const QString &from, const QString &to);
+    // A name from outside input that may become one entry of a folder: not empty, no
+    // path separator, no "..", no control character.
+    static bool isPlainFileName(QStringView name);
 
     // Digests; a negative length runs up to the terminating zero byte
     static QByteArray hmacSha1(const char *message, const char *key, qsizetype length);

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -196,4 +197,13 @@ QString PX::renamePath(const QString &from, const QString &to)
     }
     qWarning() << "[FAIL] can't rename file" << from << "->" << to;
     return {};
+}
+
+bool PX::isPlainFileName(QStringView name)
+{
+    if (name.isEmpty() || name == u"." || name.contains(u".."))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control;
+    });
 }
