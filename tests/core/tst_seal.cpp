@@ -1,5 +1,6 @@
 #include "XAesCipher.h"
 #include "XSealKeys.h"
+#include "RefusingDevice.h"
 #include "XSealReader.h"
 #include "XSealWriter.h"
 
@@ -92,30 +93,6 @@ protected:
 private:
     QByteArray m_data;
     bool m_finished = false;
-};
-
-// Accepts a fixed number of bytes, then refuses every write.
-class RefusingDevice : public QIODevice
-{
-public:
-    explicit RefusingDevice(qint64 accepted)
-        : m_left(accepted)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 size) override
-    {
-        if (m_left < size)
-            return -1;
-        m_left -= size;
-        return size;
-    }
-
-private:
-    qint64 m_left;
 };
 
 } // namespace
@@ -428,7 +405,7 @@ void TestSeal::isPrivateOfPath()
 void TestSeal::refusingTargetFailsTheWriter()
 {
     {
-        RefusingDevice nothing(0);
+        SereluxTest::RefusingDevice nothing(0);
         QTest::ignoreMessage(QtWarningMsg, "[FAIL] fail to write seal file header");
         XSealWriter writer(&nothing, kToken);
         QVERIFY(!writer.isValid());
@@ -436,13 +413,13 @@ void TestSeal::refusingTargetFailsTheWriter()
         QCOMPARE(writer.write("data"), -1);
     }
     {
-        RefusingDevice shortOfTheCheckBlock(19);
+        SereluxTest::RefusingDevice shortOfTheCheckBlock(19);
         QTest::ignoreMessage(QtWarningMsg, "[FAIL] fail to write seal header block");
         XSealWriter writer(&shortOfTheCheckBlock, kToken);
         QVERIFY(!writer.isValid());
     }
     {
-        RefusingDevice headerAndOneBlock(36);
+        SereluxTest::RefusingDevice headerAndOneBlock(36);
         XSealWriter writer(&headerAndOneBlock, kToken);
         QVERIFY(writer.isValid());
         QVERIFY(writer.write(bytesOf(100)) > 0);

@@ -1,10 +1,12 @@
 #include "XEnvironment.h"
 
 #include "PX.h"
+#include "XCrashDump.h"
 #include "XDispatch.h"
 #include "XEnvironment_p.h"
 #include "XLogFormat.h"
 #include "XPlatform.h"
+#include "XSealedSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -190,6 +192,15 @@ void XEnvironment::initializeApplication(QCoreApplication *, const QString &logg
     environment->load(applicationDirPath() + QLatin1Char('/') + documentName(environment->envName));
     environment->load(homeDirPath() + QLatin1Char('/') + documentName(environment->envName));
     environment->initLogger(loggerName.isEmpty() ? appName() : loggerName);
+
+    if (XPlatform::isSupported(XPlatform::PlatformPersistentStorage))
+        XSealedSettings::install(homeDirPath());
+    environment->updateLanguage();
+    environment->loadTranslations(QStringLiteral(":/translations"));
+
+    const QByteArray crashReport = XCrashDump::initialize(homeDirPath() + QStringLiteral("/crash"));
+    if (!crashReport.isEmpty())
+        environment->writeLog(crashReport, true, false);
 }
 
 // XEnvironment: variables

@@ -2,11 +2,13 @@
 
 #include "MovrelGlobal.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVersionNumber>
 
 class QCoreApplication;
+class QTranslator;
 
 // One variable of the environment table, as XEnvironment::varRef hands it out: reads
 // and writes go through the table's lock, so it may be kept and used on any thread.
@@ -45,8 +47,10 @@ public:
     // resource); runs initializeApplication() too when the application object exists.
     // Only the first call does anything.
     static void initialize(const QString &envName, const QString &appName, const QString &version);
-    // Reads the documents beside the executable and in the home folder and starts the
-    // logger, named after the application unless a name is given. Once per process.
+    // Reads the documents beside the executable and in the home folder, starts the
+    // logger (named after the application unless a name is given), installs the sealed
+    // settings format, resolves the interface language and loads ":/translations".
+    // Once per process.
     static void initializeApplication(QCoreApplication *application, const QString &loggerName = {});
 
     // Variables
@@ -83,4 +87,12 @@ public:
     static QString homeDirPath();
     static QString dataDirPath();
     static QString applicationDirPath();
+
+    // Languages: the interface language settled at start-up ("en", "de", "zh_TW", or a
+    // system name such as "en_US"), and the translation files "<prefix>_<language>.qm"
+    // of a folder, installed on the application, English beneath the language.
+    static QString uiLanguage();
+    static QList<QTranslator *> loadTranslations(const QString &folder);
+    // Removes the translators from the application and deletes them later.
+    static void unloadTranslations(const QList<QTranslator *> &translators);
 };

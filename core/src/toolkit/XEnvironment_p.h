@@ -4,10 +4,14 @@
 #include "XLogWriter.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVersionNumber>
 
 #include <memory>
+
+class QLocale;
+class QTranslator;
 
 // The message handler the framework installs: every message of the process becomes
 // a line of the log file and still reaches the previous handler, except "[URGENT]" ones.
@@ -36,9 +40,17 @@ public:
     void log(QtMsgType type, const QMessageLogContext &context, const QString &message);
     void writeLog(const QByteArray &line, bool immediate, bool synchronous);
 
+    // Languages: the user's choice, else the environment's "language", else the system's.
+    static QString systemLanguage(const QLocale &locale);
+    void updateLanguage();
+    QList<QTranslator *> loadTranslations(const QString &folder);
+    QList<QTranslator *> loadTranslations(const QStringList &prefixes, const QString &language,
+                                          const QString &folder);
+
     const QString envName;
     XEnvironmentVariables variables;
     QVersionNumber version;
+    QString uiLanguage;
 
 private:
     QtMessageHandler m_previousHandler = nullptr;

@@ -1,0 +1,6 @@
+#include "XCrashDump.h"
+
+QByteArray XCrashDump::initialize(const QString &)
+{
+    return {};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MovrelGlobal.h"
+
+#include <QDataStream>
+#include <QSettings>
+#include <QString>
+
+class QIODevice;
+
+// The settings format "xsettings": the whole settings map in Qt's data stream
+// encoding (version 18), sealed in token mode with the settings password, which is a
+// build setting, never part of the code.
+//
+// A file that cannot be unsealed or whose payload is damaged is kept aside as
+// "<file>.corrupt-<time>" with a warning, and the store starts empty, so the next write
+// cannot destroy what was in it.
+class MOVREL_EXPORT XSealedSettings
+{
+public:
+    XSealedSettings() = delete;
+
+    static constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_12;
+
+    // Registers the format, makes it the default one with its user-scope files under
+    // the home folder, and moves a plain "<organisation>/<application>.ini" into it.
+    static QSettings::Format install(const QString &homeDirPath);
+
+    // The payload with an explicit token; the format's own functions pass the settings password.
+    static bool read(QIODevice &device, QSettings::SettingsMap &map, const QString &token);
+    static bool write(QIODevice &device, const QSettings::SettingsMap &map, const QString &token);
+
+private:
+    static void migratePlainSettings(const QString &homeDirPath);
+};
+
+// The read and write functions registered for the format.
+MOVREL_EXPORT bool readSealedSettings(QIODevice &device, QSettings::SettingsMap &map);
+MOVREL_EXPORT bool writeSealedSettings(QIODevice &device, const QSettings::SettingsMap &map);

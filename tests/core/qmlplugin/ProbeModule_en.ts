@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ProbeModule</name>
+    <message>
+        <source>Hello</source>
+        <translation>Module (en)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+#include "IsolatedHome.h"
+#include "RefusingDevice.h"
+#include "XEnvironment.h"
+#include "XSealReader.h"
+#include "XSealWriter.h"
+#include "XSealedSettings.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRect>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QString Token = QStringLiteral("test token");
+
+QByteArray sealed(const QSettings::SettingsMap &map)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool written = XSealedSettings::write(buffer, map, Token);
+    return written ? bytes : QByteArray();
+}
+
+QByteArray payloadOf(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XSealReader reader(&buffer, Token);
+    return reader.readAll();
+}
+
+QByteArray sealedPayload(const QByteArray &payload, const QString &token = Token)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    XSealWriter writer(&buffer, token);
+    writer.write(payload);
+    writer.close();
+    return bytes;
+}
+
+bool readBack(QByteArray bytes, QSettings::SettingsMap &map)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return XSealedSettings::read(buffer, map, Token);
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void replaceFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+} // namespace
+
+class TestSealedSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void payloadLayout_data();
+    void payloadLayout();
+    void hugeCountInAShortPayload();
+    void failedWriteIsReported();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void organisationFileFillsMissingKeys();
+};
+
+void TestSealedSettings::roundTrip_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("int") << QVariant(-1800000);
+    QTest::newRow("int64") << QVariant(qint64(1) << 40);
+    QTest::newRow("double") << QVariant(0.25);
+    QTest::newRow("string") << QVariant(QStringLiteral("Dark \u00e9\u4e2d"));
+    QTest::newRow("empty string") << QVariant(QString(""));
+    QTest::newRow("string list") << QVariant(QStringList{QStringLiteral("a"), QString()});
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\xff sealed", 9));
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 5, 1), QTime(9, 5, 1, 250)));
+    QTest::newRow("date") << QVariant(QDate(2026, 5, 1));
+    QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("two"), QVariantList{3.5}});
+    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("2026-05-01"), 3600},
+                                                 {QStringLiteral("nested"), QVariantMap{{QStringLiteral("x"), true}}}});
+    QTest::newRow("rect") << QVariant(QRect(10, 20, 1920, 1080));
+    QTest::newRow("colour") << QVariant(QColor(0x12, 0x34, 0x56));
+    QTest::newRow("invalid") << QVariant();
+}
+
+void TestSealedSettings::roundTrip()
+{
+    QFETCH(QVariant, value);
+    const QSettings::SettingsMap map{{QStringLiteral("group/key"), value}, {QStringLiteral("other"), 1}};
+    QSettings::SettingsMap read;
+    QVERIFY(readBack(sealed(map), read));
+    QCOMPARE(read, map);
+}
+
+void TestSealedSettings::payloadLayout_data()
+{
+    QTest::addColumn<QSettings::SettingsMap>("map");
+    QTest::addColumn<QByteArray>("payload");
+
+    QTest::newRow("empty") << QSettings::SettingsMap{} << QByteArray::fromHex("00000000");
+    // Keys in ascending order, "a/x" before "b"; strings as UTF-16 big-endian with a byte
+    // length; values as type id, null flag and data.
+    QTest::newRow("two keys") << QSettings::SettingsMap{{QStringLiteral("b"), QStringLiteral("v")},
+                                                        {QStringLiteral("a/x"), 7}}
+                              << QByteArray::fromHex("00000002"
+                                                     "00000006" "0061002f0078"
+                                                     "00000002" "00" "00000007"
+                                                     "00000002" "0062"
+                                                     "0000000a" "00" "00000002" "0076");
+}
+
+void TestSealedSettings::payloadLayout()
+{
+    QFETCH(QSettings::SettingsMap, map);
+    QFETCH(QByteArray, payload);
+    QCOMPARE(payloadOf(sealed(map)).toHex(), payload.toHex());
+}
+
+void TestSealedSettings::hugeCountInAShortPayload()
+{
+    // The count promises four billion entries; the payload holds one.
+    QByteArray payload = QByteArray::fromHex("ffffffff");
+    payload += payloadOf(sealed({{QStringLiteral("k"), 1}})).mid(4);
+    QSettings::SettingsMap read{{QStringLiteral("stale"), 1}};
+    QVERIFY(readBack(sealedPayload(payload), read));
+    QVERIFY(read.isEmpty());
+}
+
+void TestSealedSettings::failedWriteIsReported()
+{
+    SereluxTest::RefusingDevice device(100);
+    const QSettings::SettingsMap map{{QStringLiteral("big"), QByteArray(4096, 'x')}};
+    QVERIFY(!XSealedSettings::write(device, map, Token));
+}
+
+void TestSealedSettings::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::newRow("not a sealed file") << 0;
+    QTest::newRow("sealed with another password") << 1;
+    QTest::newRow("payload damaged") << 2;
+}
+
+void TestSealedSettings::damagedFileIsKeptAside()
+{
+    QFETCH(int, damage);
+
+    QString path;
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("keep"), QStringLiteral("me"));
+        settings.sync();
+        path = settings.fileName();
+    }
+    QByteArray bad = fileContent(path);
+    QVERIFY(bad.size() > 32);
+    switch (damage) {
+    case 0: bad = "plain text, not sealed"; break;
+    case 1: bad = sealedPayload("anything", QStringLiteral("another password")); break;
+    default: bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x5a); break;
+    }
+    replaceFile(path, bad);
+
+    {
+        QSettings settings;
+        QVERIFY(!settings.value(QStringLiteral("keep")).isValid());
+        // The store starts again, without touching what was kept aside.
+        settings.setValue(QStringLiteral("fresh"), 1);
+    }
+    const QFileInfo file(path);
+    const QStringList aside =
+        file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileContent(file.dir().filePath(aside.first())), bad);
+    QVERIFY(QFile::remove(file.dir().filePath(aside.first())));
+
+    // What is on disk now is a sound store.
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap map;
+    QVERIFY(readSealedSettings(written, map));
+    QCOMPARE(map, (QSettings::SettingsMap{{QStringLiteral("fresh"), 1}}));
+}
+
+void TestSealedSettings::organisationFileFillsMissingKeys()
+{
+    {
+        QSettings organisation(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Corvane"));
+        organisation.setValue(QStringLiteral("nic"), QStringLiteral("shared"));
+        organisation.setValue(QStringLiteral("both"), QStringLiteral("organisation"));
+    }
+    QSettings settings;
+    settings.setValue(QStringLiteral("both"), QStringLiteral("application"));
+    QCOMPARE(settings.value(QStringLiteral("nic")), QVariant(QStringLiteral("shared")));
+    QCOMPARE(settings.value(QStringLiteral("both")), QVariant(QStringLiteral("application")));
+    QVERIFY(settings.fileName().endsWith(QStringLiteral("/Corvane/Serelux.xsettings")));
+    QVERIFY(QFile::exists(XEnvironment::homeDirPath() + QStringLiteral("/Corvane.xsettings")));
+}
+
+int main(int argc, char **argv)
+{
+    SereluxTest::IsolatedHome home;
+    QCoreApplication app(argc, argv);
+    XEnvironment::initialize(QStringLiteral("SettingsProbe"), QStringLiteral("Serelux"), QStringLiteral("1.0"));
+    TestSealedSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sealedsettings.moc"
