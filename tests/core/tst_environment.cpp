@@ -189,8 +189,11 @@ void TestEnvironment::handlerWritesFormattedLines()
     {
         const FrameworkLogging logging;
         qCWarning(probeCategory, "[FAIL] at {*} and {*}");
+        qWarning("[REQUEST] https://example.invalid/t?token_auth=0123456789abcdef");
         qInfo("[URGENT] barrier");
     }
+    QVERIFY(logContent().contains("?token_auth=***\n"));
+    QVERIFY(!logContent().contains("0123456789abcdef"));
     const QRegularExpression line(QStringLiteral(
         "\nW \\d\\d:\\d\\d:\\d\\d\\.\\d{3} probe: \\[FAIL\\] at \\((tst_environment.cpp:\\d+ [^)]+)\\) and \\(\\1\\)\n"));
     const QString content = QString::fromUtf8(logContent());

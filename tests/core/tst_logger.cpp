@@ -53,6 +53,8 @@ private Q_SLOTS:
     void decorate();
     void lineFormat_data();
     void lineFormat();
+    void secretsAreMasked_data();
+    void secretsAreMasked();
 
     void whenLinesReachTheFile_data();
     void whenLinesReachTheFile();
@@ -173,6 +175,33 @@ void TestLogger::lineFormat()
     const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
     const QString line = QString::fromUtf8(XLogFormat::line(QtMsgType(type), context, QStringLiteral("text")));
     QVERIFY2(QRegularExpression(pattern).match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLogger::secretsAreMasked_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("query items")
+        << QStringLiteral("[REQUEST] https://h/x?idsite=20&token_auth=0123abcd&key=k1#f signature=s1")
+        << QStringLiteral("[REQUEST] https://h/x?idsite=20&token_auth=***&key=***#f signature=***");
+    QTest::newRow("quoted by the debug stream") << QStringLiteral("[REQUEST] \"https://h/?Token=abc\"")
+                                                << QStringLiteral("[REQUEST] \"https://h/?Token=***\"");
+    QTest::newRow("JSON members") << QStringLiteral("{\"token_auth\": \"abc\", \"requests\": [\"?a=1\"]}")
+                                  << QStringLiteral("{\"token_auth\": \"***\", \"requests\": [\"?a=1\"]}");
+    QTest::newRow("escaped JSON") << QStringLiteral("body: \"{\\\"key\\\":\\\"abc\\\"}\"")
+                                  << QStringLiteral("body: \"{\\\"key\\\":\\\"***\\\"}\"");
+    QTest::newRow("headers") << QStringLiteral("App-Key: a1\nSignature: s2\nSignature-Time: 1700000000")
+                             << QStringLiteral("App-Key: ***\nSignature: ***\nSignature-Time: 1700000000");
+    QTest::newRow("look-alikes stay") << QStringLiteral("monkey=1 keyboard=2 ?tokens=3 hotkey: F1")
+                                      << QStringLiteral("monkey=1 keyboard=2 ?tokens=3 hotkey: F1");
+}
+
+void TestLogger::secretsAreMasked()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    QCOMPARE(XLogFormat::redact(message), expected);
 }
 
 void TestLogger::whenLinesReachTheFile_data()

@@ -141,8 +141,9 @@ bool XEnvironmentPrivate::hasLogger() const
     return m_logger != nullptr;
 }
 
-void XEnvironmentPrivate::log(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void XEnvironmentPrivate::log(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const QString message = XLogFormat::redact(text);
     const bool urgent = XLogFormat::isUrgent(message);
     const QString decorated = XLogFormat::decorate(type, context, message);
     const bool immediate = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;

@@ -1,10 +1,48 @@
 #include "XLogFormat.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QLatin1String UrgentTag("[URGENT]");
 const QLatin1String FatalTag("[FATAL]");
 const QLatin1String Placeholder("{*}");
+
+// The names whose values are secrets, as query items, JSON members and headers.
+const QString SecretNames = QStringLiteral("(?:key|token|token_auth|signature)");
+
+const QRegularExpression &queryValues()
+{
+    static const QRegularExpression pattern(QStringLiteral("(^|[?&;\\s\"'])(%1=)[^&;\\s\"'#]*").arg(SecretNames),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// A member of a JSON text, also as the debug stream quotes it (\"token\":\"...\").
+const QRegularExpression &jsonValues()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(\\\\?\"%1\\\\?\"\\s*:\\s*\\\\?\")[^\"\\\\]*").arg(SecretNames),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+const QRegularExpression &headerValues()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(^|[\\s\"'])((?:[\\w-]+-key|%1)\\s*:\\s*)[^\\s\"',]+").arg(SecretNames),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    return pattern;
+}
+
+bool mayHoldSecret(const QString &message)
+{
+    for (const QLatin1String word : {QLatin1String("key"), QLatin1String("token"), QLatin1String("signature")}) {
+        if (message.contains(word, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
 
 // The file name without its folders; a name whose only separator leads it stays whole.
 QString baseName(const QString &file)
@@ -42,6 +80,17 @@ bool XLogFormat::isUrgent(const QString &message)
 bool XLogFormat::isFatal(const QString &message)
 {
     return message.startsWith(FatalTag);
+}
+
+QString XLogFormat::redact(const QString &message)
+{
+    if (!mayHoldSecret(message))
+        return message;
+    QString masked = message;
+    masked.replace(queryValues(), QStringLiteral("\\1\\2***"));
+    masked.replace(jsonValues(), QStringLiteral("\\1***"));
+    masked.replace(headerValues(), QStringLiteral("\\1\\2***"));
+    return masked;
 }
 
 QString XLogFormat::location(const QMessageLogContext &context)

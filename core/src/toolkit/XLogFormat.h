@@ -21,6 +21,11 @@ public:
     static bool isUrgent(const QString &message);
     static bool isFatal(const QString &message);
 
+    // The message with the values of secrets masked as "***": query and form values named
+    // key, token, token_auth or signature, the same names as JSON members, and header
+    // lines whose name is one of them or ends in "-Key". No secret reaches a log line.
+    static QString redact(const QString &message);
+
     // The source location as "File.cpp:12 Class::function", empty without a file name.
     static QString location(const QMessageLogContext &context);
     // The message with its location: in place of every "{*}", or in front of messages
