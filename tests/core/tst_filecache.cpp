@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "XEnvironment.h"
 #include "XFileCache.h"
 
 #include <QDir>
@@ -173,7 +174,7 @@ void TestFileCache::sameFolderIsRescannedOnlyWhenForced()
 
 void TestFileCache::defaultFolderIsInTheHomeFolder()
 {
-    QVERIFY(XFileCache::shared()->cacheDirPath().endsWith(QLatin1String("/cache/file")));
+    QCOMPARE(XFileCache::shared()->cacheDirPath(), XEnvironment::homeDirPath() + QStringLiteral("/cache/file"));
     QVERIFY(QDir(XFileCache::shared()->cacheDirPath()).exists());
 }
 

@@ -49,6 +49,14 @@ int runChild(int argc, char **argv)
     return 0;
 }
 
+// A program that skips XEnvironment::initialize.
+int runChildWithoutInitialize(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    XEnvironment::initializeApplication(&app);
+    return 0;
+}
+
 class ChildHome
 {
 public:
@@ -104,6 +112,7 @@ private Q_SLOTS:
     void plainSettingsMoveIntoTheStoreOnce();
     void settingsOfOneProcessReachTheNext();
     void loggerOutlivesLaterSingletons();
+    void applicationBeforeInitializeEnds();
 };
 
 void TestStartup::language_data()
@@ -190,10 +199,21 @@ void TestStartup::loggerOutlivesLaterSingletons()
     QVERIFY(log.readAll().contains("[probe] said while the application goes"));
 }
 
+void TestStartup::applicationBeforeInitializeEnds()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-without-initialize")});
+    QVERIFY(child.waitForFinished(120000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAllStandardError().contains("[FATAL] must call XEnvironment::initialize first"));
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--child-without-initialize") == 0)
+        return runChildWithoutInitialize(argc, argv);
     SereluxTest::IsolatedHome home;
     QCoreApplication app(argc, argv);
     TestStartup test;

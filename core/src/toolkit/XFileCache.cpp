@@ -1,13 +1,13 @@
 #include "XFileCache.h"
 
 #include "PX.h"
+#include "XEnvironment.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <optional>
@@ -43,7 +43,7 @@ std::optional<EntryName> parseEntryName(const QString &fileName)
 
 QString defaultCacheDirPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1String("/cache/file");
+    return XEnvironment::homeDirPath() + QLatin1String("/cache/file");
 }
 
 } // namespace
