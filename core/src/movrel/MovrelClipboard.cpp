@@ -78,7 +78,9 @@ MovrelClipboard::MovrelClipboard(TempDir tempDir, QObject *parent)
     : QObject(parent)
     , m_tempDir(std::move(tempDir))
 {
-    connect(systemClipboard(), &QClipboard::dataChanged, this, &MovrelClipboard::onDataChanged);
+    // Without a GUI application there is no clipboard to watch.
+    if (qGuiApp)
+        connect(systemClipboard(), &QClipboard::dataChanged, this, &MovrelClipboard::onDataChanged);
 }
 
 MovrelClipboard::~MovrelClipboard() = default;

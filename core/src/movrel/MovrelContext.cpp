@@ -1,5 +1,8 @@
 #include "MovrelContext.h"
 
+#include "MovrelClipboard.h"
+#include "MovrelFont.h"
+#include "MovrelToastQueue.h"
 #include "PX.h"
 #include "XDispatch.h"
 #include "XEnvironment.h"
@@ -23,6 +26,8 @@ MovrelContext::MovrelContext(QObject *parent)
     : QObject(parent)
     , m_dispatch(QSharedPointer<XDispatch>::create(XDispatch::main()))
     , m_network(XNetworkContext::instance())
+    , m_toasts(new MovrelToastQueue(m_dispatch, this))
+    , m_clipboard(new MovrelClipboard([this] { return tempDir(); }, this))
 {
     QCoreApplication::instance()->installEventFilter(this);
     connectNotifications();
@@ -72,6 +77,8 @@ void MovrelContext::connectNotifications()
 
     connect(m_network, &XNetworkContext::statusChanged, this, &MovrelContext::networkStatusChanged);
     connect(m_network, &XNetworkContext::accessibleChanged, this, &MovrelContext::isNetworkAccessibleChanged);
+    connect(m_toasts, &MovrelToastQueue::toast, this, &MovrelContext::toast);
+    connect(m_clipboard, &MovrelClipboard::changed, this, &MovrelContext::clipboardChanged);
 }
 
 void MovrelContext::setEngine(QQmlEngine *engine)
@@ -124,6 +131,7 @@ void MovrelContext::setWindow(QQuickWindow *window)
         return;
     m_window = window;
     Q_EMIT windowChanged();
+    MovrelFont::initialize();
 }
 
 QUrl MovrelContext::applicationFolder() const

@@ -4,11 +4,17 @@
 #include "XNetworkContext.h"
 #include "XPlatform.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QJSValue>
+#include <QMap>
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTimer>
@@ -17,6 +23,8 @@
 
 #include <atomic>
 
+class MovrelClipboard;
+class MovrelToastQueue;
 class QKeyEvent;
 class QQmlEngine;
 class QQmlFileSelector;
@@ -55,6 +63,9 @@ class MOVREL_EXPORT MovrelContext : public QObject
     Q_PROPERTY(NetworkStatus networkStatus READ networkStatus NOTIFY networkStatusChanged)
     Q_PROPERTY(bool isNetworkAccessible READ isNetworkAccessible NOTIFY isNetworkAccessibleChanged)
     Q_PROPERTY(QStringList screens READ screens NOTIFY screensChanged)
+    Q_PROPERTY(bool hasClipboardContent READ hasClipboardContent NOTIFY clipboardChanged)
+    Q_PROPERTY(bool hasClipboardText READ hasClipboardText NOTIFY clipboardChanged)
+    Q_PROPERTY(bool hasClipboardImages READ hasClipboardImages NOTIFY clipboardChanged)
 
 public:
     // The numbers of XPlatform::Feature; the desktop (0) is asked through isDesktopPlatform.
@@ -162,6 +173,118 @@ public:
     Q_INVOKABLE bool requestOrientation(const QString &screenName, int orientation);
     Q_INVOKABLE QList<QUrl> mountedVolumes() const;
 
+    // Settings of the application's default store; stored text comes back in the type of
+    // the default (see MovrelValues::stored). Callable from any thread.
+    Q_INVOKABLE QVariant setting(const QString &key, const QVariant &def = QVariant()) const;
+    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
+    Q_INVOKABLE bool hasSetting(const QString &key) const;
+    Q_INVOKABLE void removeSetting(const QString &key);
+    Q_INVOKABLE void clearSettings();
+
+    // Variables of the environment documents, converted like settings.
+    Q_INVOKABLE QVariant env(const QString &key, const QVariant &def = QVariant()) const;
+    Q_INVOKABLE QVariant envSetting(const QString &key, const QVariant &def = QVariant()) const;
+    Q_INVOKABLE QVariant envChoice(const QString &key, const QString &select, const QVariant &def = QVariant()) const;
+    Q_INVOKABLE QVariant envDeviceChoice(const QString &key, const QVariant &def = QVariant()) const;
+    Q_INVOKABLE QVariant envDeviceSetting(const QString &key, const QVariant &def = QVariant()) const;
+    // In memory only; the environment documents are not written.
+    Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
+
+    Q_INVOKABLE QStringList uiLanguages(const QString &locale = QString()) const;
+    Q_INVOKABLE QString localeFontName(const QString &font);
+
+    // Deferred calls of QML functions on the context's queue. A call whose context object
+    // is destroyed first never runs; tags are scoped by context object.
+    Q_INVOKABLE void post(QObject *context, const QJSValue &func);
+    Q_INVOKABLE void post(QObject *context, const QString &tag, const QJSValue &func);
+    Q_INVOKABLE void postLater(QObject *context, qint64 ms, const QJSValue &func);
+    Q_INVOKABLE void postLater(QObject *context, const QString &tag, qint64 ms, const QJSValue &func);
+    Q_INVOKABLE void postUnique(QObject *context, const QString &tag, const QJSValue &func);
+    Q_INVOKABLE void postUniqueLater(QObject *context, const QString &tag, qint64 ms, const QJSValue &func);
+    Q_INVOKABLE bool postContains(QObject *context, const QString &tag) const;
+    Q_INVOKABLE void postCancel(QObject *context);
+    Q_INVOKABLE void postCancel(QObject *context, const QString &tag);
+    Q_INVOKABLE void postCancelAll();
+
+    // Toasts are shown only while the setting "toast" is true.
+    Q_INVOKABLE void showToast(const QString &message, qint64 duration = 2000);
+    void checkToast();
+
+    // Offers the intent to the target and its ancestors; the value that handled it, or 0.
+    Q_INVOKABLE int startIntent(QObject *intent, QObject *target = nullptr);
+    // Skips every intent started within the next ms milliseconds.
+    void blockIntent(qint64 ms);
+
+    // URL parts
+    Q_INVOKABLE QString urlPath(const QUrl &url) const;
+    Q_INVOKABLE QString urlParentPath(const QUrl &url) const;
+    Q_INVOKABLE QString urlParentName(const QUrl &url) const;
+    Q_INVOKABLE QString urlFileName(const QUrl &url, bool withSuffix = true) const;
+    Q_INVOKABLE QString urlFileSuffix(const QUrl &url) const;
+    Q_INVOKABLE QString urlScheme(const QUrl &url) const;
+    Q_INVOKABLE QVariantMap urlParse(const QUrl &url) const;
+    Q_INVOKABLE QVariantMap urlQuery(const QUrl &url) const;
+    Q_INVOKABLE QString urlToLocalFile(const QUrl &url, bool withNativeSeparator = false) const;
+    Q_INVOKABLE QUrl urlFromLocalFile(const QString &path) const;
+    Q_INVOKABLE QUrl urlFromUserInput(const QString &input) const;
+    Q_INVOKABLE QUrl urlResolved(const QUrl &url, const QString &relativePath) const;
+    Q_INVOKABLE QUrl urlFolder(const QUrl &url, bool isDir = false) const;
+    Q_INVOKABLE QUrl urlFolderResolved(const QUrl &folderUrl, const QString &relativePath) const;
+    Q_INVOKABLE QUrl urlAdjusted(const QUrl &url, bool removeQuery = true, bool removeFragment = true) const;
+    Q_INVOKABLE QUrl urlSelect(const QUrl &url) const;
+    Q_INVOKABLE QString urlVolumeName(const QUrl &url) const;
+    Q_INVOKABLE QString urlMimeType(const QUrl &url) const;
+
+    // Files ("qrc" or local-file URLs) and folders (local-file URLs)
+    Q_INVOKABLE bool urlFileExists(const QUrl &url) const;
+    Q_INVOKABLE qint64 urlFileSize(const QUrl &url) const;
+    Q_INVOKABLE bool urlFileCopy(const QUrl &oldUrl, const QUrl &newUrl);
+    Q_INVOKABLE bool urlFileRename(const QUrl &oldUrl, const QUrl &newUrl);
+    Q_INVOKABLE bool urlFileDelete(const QUrl &url);
+    Q_INVOKABLE QString urlFileContent(const QUrl &url) const;
+    Q_INVOKABLE QStringList listDirs(const QUrl &parentPath, const QStringList &nameFilters) const;
+    Q_INVOKABLE QStringList listFiles(const QUrl &parentPath, const QStringList &nameFilters) const;
+    Q_INVOKABLE QUrl lastModifiedFile(const QUrl &parentPath, const QStringList &nameFilters) const;
+    Q_INVOKABLE QStringList listExternalFilesDirs() const;
+
+    // Values and helpers
+    Q_INVOKABLE QVariant asColor(const QVariant &v) const;
+    Q_INVOKABLE QVariant asPoint(const QVariant &v) const;
+    Q_INVOKABLE QVariant asSize(const QVariant &v) const;
+    Q_INVOKABLE QVariant asRect(const QVariant &v) const;
+    Q_INVOKABLE QVariant asValue(const QVariant &v) const;
+    Q_INVOKABLE double colorBlackness(const QColor &color) const;
+    Q_INVOKABLE QString colorHex(const QColor &color) const;
+    Q_INVOKABLE QColor colorBlend(const QColor &fg, const QColor &bg, double f, double a = 1.0) const;
+    Q_INVOKABLE QColor colorBlend(const QColor &color, double a) const;
+    Q_INVOKABLE qint64 parseDuration(const QString &text) const;
+    Q_INVOKABLE QString formatDuration(qint64 duration, int step_ms = 1000, bool fixedFormat = true) const;
+    Q_INVOKABLE QString makeUniqueName(bool universal = true) const;
+    Q_INVOKABLE QString makeUuid() const;
+    Q_INVOKABLE QObject *findObject(QObject *parent, const QString &name, bool deep = true) const;
+    Q_INVOKABLE QQmlComponent *createComponent(const QString &qmlName, QObject *parent = nullptr) const;
+    Q_INVOKABLE bool hasQmlProperty(QObject *obj, const QString &path) const;
+    Q_INVOKABLE QVariant qmlProperty(QObject *obj, const QString &path) const;
+    Q_INVOKABLE bool setQmlProperty(QObject *obj, const QString &path, const QJSValue &value) const;
+
+    // The system clipboard; everything written carries a new marker, so each write is
+    // announced once.
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString &text);
+    Q_INVOKABLE QList<QUrl> clipboardImages(const QUrl &tempFolder = QUrl()) const;
+    Q_INVOKABLE void setClipboardImages(const QList<QUrl> &imageUrls);
+    Q_INVOKABLE bool setClipboardImage(const QVariant &imageOrUrl, const QUrl &tempFolder = QUrl());
+    Q_INVOKABLE void clearClipboard();
+    bool hasClipboardText() const;
+    bool hasClipboardImages() const;
+    bool hasClipboardContent() const;
+    bool processClipboardImages(const QUrl &tempFolder, QList<QUrl> *out) const;
+
+    // Wipes the data folder on a pool thread; dataCleared or dataClearFailed follow there.
+    Q_INVOKABLE void clearData();
+    // Has the platform dump the log and moves the archive to folder/name.zip.
+    void exportAppLog(const QString &name, const QString &folder);
+
 Q_SIGNALS:
     void networkStatusChanged();
     void isNetworkAccessibleChanged();
@@ -177,6 +300,15 @@ Q_SIGNALS:
     void isAutoRecoverEnabledChanged();
     void preferredScreenChanged();
     void screensChanged();
+    void clipboardChanged();
+    // An empty text takes the toast display down.
+    void toast(QString toast);
+    void aboutToClearData();
+    void dataCleared();
+    void dataClearFailed();
+    void aboutToClearSettings();
+    void settingsCleared();
+    void intentBlocked(QObject *intent);
 
 protected:
     // The context's queue on the GUI thread; subclasses post their GUI-thread tasks to it.
@@ -189,10 +321,15 @@ protected:
     virtual bool onBackKeyEvent(QKeyEvent *event);
     // Appends QML file-selector words; earlier words win.
     virtual void onQmlFeatures(QStringList &words);
+    // The folder for the clipboard's picture files.
+    virtual QDir tempDir() const;
+    // True refuses the intent.
+    virtual bool onBlockIntent(QObject *intent, QObject *target) const;
 
 private:
     void connectNotifications();
     void reportActivity();
+    void postScript(QObject *context, const QString &tag, qint64 ms, bool unique, const QJSValue &func);
 
     QSharedPointer<XDispatch> m_dispatch;
     QPointer<QQmlEngine> m_engine;
@@ -207,4 +344,8 @@ private:
     bool m_activityArmed = true;
     std::atomic_bool m_autoHideCursor{false};
     bool m_cursorHidden = false;
+    QDateTime m_intentBlockedUntil;
+    QMap<QString, QString> m_localeFonts;
+    MovrelToastQueue *m_toasts;
+    MovrelClipboard *m_clipboard;
 };

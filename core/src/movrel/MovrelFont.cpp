@@ -1,5 +1,6 @@
 #include "MovrelFont.h"
 
+#include "MovrelContext.h"
 #include "MovrelFontInfo.h"
 #include "MovrelFontPool.h"
 
@@ -165,7 +166,10 @@ void MovrelFont::initialize()
     if (scanned || !isSupported())
         return;
     scanned = true;
-    MovrelFontPool::instance()->scan();
+    // The scan opens every font file that is new since the last run: keep input tracking
+    // quiet meanwhile and let the platform keep the application responsive.
+    MovrelContext::Responder responder(true);
+    MovrelFontPool::instance()->scan([&responder] { responder.process(); });
 }
 
 bool MovrelFont::isSupported()
