@@ -12,7 +12,6 @@
 #include "XQml.h"
 
 #include <QDebug>
-#include <QLocale>
 #include <QSettings>
 
 QVariant MovrelContext::setting(const QString &key, const QVariant &def) const
@@ -76,7 +75,7 @@ void MovrelContext::setEnv(const QString &key, const QVariant &value)
 
 QStringList MovrelContext::uiLanguages(const QString &locale) const
 {
-    return MovrelLanguages::fallbacks(locale.isEmpty() ? QLocale().name() : locale);
+    return MovrelLanguages::fallbacks(locale.isEmpty() ? XEnvironment::uiLanguage() : locale);
 }
 
 QString MovrelContext::localeFontName(const QString &font)
