@@ -155,10 +155,14 @@ void XNetworkContext::updateStatus()
     m_addresses = addresses;
     const bool accessible = !addresses.isEmpty();
     const NetworkStatus status = accessible ? StatusAccessible : StatusNotAccessible;
-    m_status.store(status);
+    const bool known = m_status.exchange(status) != StatusUnknown;
     qInfo().noquote() << "[NETWORK] status changed:" << QMetaEnum::fromType<NetworkStatus>().valueToKey(status);
 
-    m_manager->clearAccessCache();
+    // Connections made over addresses that changed are stale. Clearing also ends the manager's
+    // HTTP thread and stalls the requests in flight, so the first recomputation, which finds
+    // nothing stale, leaves the requests made at start-up alone.
+    if (known)
+        m_manager->clearAccessCache();
     const bool flipped = m_accessible.exchange(accessible) != accessible;
     // Accessible through other addresses still means that connections may have to move.
     if (flipped || accessible)
