@@ -125,6 +125,8 @@ private Q_SLOTS:
         QCOMPARE(MovrelContext::instance(), first);
         QCOMPARE(first->thread(), QCoreApplication::instance()->thread());
         QCOMPARE(context()->dispatch()->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(first->property("uiLanguage").toString(), XEnvironment::uiLanguage());
+        QCOMPARE(first->property("version").toString(), QStringLiteral("1.2.13.0"));
     }
 
     void modifiersAreDebounced_data()

@@ -154,6 +154,11 @@ QString MovrelContext::versionNumber() const
     return XEnvironment::versionNumber().toString();
 }
 
+QString MovrelContext::uiLanguage() const
+{
+    return XEnvironment::uiLanguage();
+}
+
 bool MovrelContext::isDesktopPlatform() const
 {
     return XPlatform::isSupported(XPlatform::PlatformDesktop);

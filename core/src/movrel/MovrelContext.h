@@ -48,6 +48,7 @@ class MOVREL_EXPORT MovrelContext : public QObject
     Q_PROPERTY(QQuickWindow *window READ window NOTIFY windowChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString versionNumber READ versionNumber CONSTANT)
+    Q_PROPERTY(QString uiLanguage READ uiLanguage CONSTANT)
     Q_PROPERTY(bool isDesktopPlatform READ isDesktopPlatform CONSTANT)
     Q_PROPERTY(bool isDebugBuild READ isDebugBuild CONSTANT)
     Q_PROPERTY(bool isQt6 READ isQt6 CONSTANT)
@@ -148,6 +149,7 @@ public:
     QUrl applicationResourceFolder() const;
     QString version() const;
     QString versionNumber() const;
+    QString uiLanguage() const;
     bool isDesktopPlatform() const;
     bool isDebugBuild() const { return false; }
     bool isQt6() const { return true; }
