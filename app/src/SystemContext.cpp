@@ -1,0 +1,257 @@
+#include "SystemContext.h"
+
+#include "SrMonitorModel.h"
+#include "SystemContextSettings.h"
+#include "XDispatch.h"
+#include "XPlatform.h"
+
+#include <QCoreApplication>
+#include <QVersionNumber>
+
+#include <type_traits>
+
+namespace {
+
+// The stored consent is applied this long after start-up, once the interface is up.
+constexpr qint64 ConsentDelayMs = 500;
+
+template<typename T>
+QVariant storedForm(const T &value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<int>(value);
+    else
+        return QVariant::fromValue(value);
+}
+
+} // namespace
+
+SystemContext::SystemContext(QObject *parent)
+    : MovrelContext(parent)
+    , m_queue(QSharedPointer<XDispatch>::create(QStringLiteral("SystemContext")))
+    , m_monitorManager(this)
+{
+    m_eolList.load();
+    applyStoredSettings();
+    connectMonitorManager();
+    scheduleStoredConsent();
+}
+
+SystemContext::~SystemContext()
+{
+    // Nothing of the queue may run against a context that is going away:
+    // drop what waits and let the running task finish.
+    m_queue->removeAll(true);
+    m_queue->sync(nullptr, [] {});
+}
+
+void SystemContext::initialize()
+{
+    static const bool installed = [] {
+        MovrelContext::setFactory([]() -> MovrelContext * { return new SystemContext; });
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+SystemContext *SystemContext::getInstance()
+{
+    return qobject_cast<SystemContext *>(MovrelContext::instance());
+}
+
+void SystemContext::applyStoredSettings()
+{
+    using namespace SystemContextSettings;
+    const QString recordedVersion = value(RecordVersion, QStringLiteral("0")).toString();
+    const bool autoCheckUpdate = value(AutoCheckUpdate, true).toBool();
+    const bool autoStart = value(AutoStart, XPlatform::isAutoStartEnabled()).toBool();
+    const bool keepRunning = value(KeepRunning, false).toBool();
+    const bool timerStartMinimize = value(TimerStartMinimize, false).toBool();
+    const bool floatingWindowEnable = value(FloatingWindowEnable, false).toBool();
+    const bool reminderSound = value(ReminderSound, false).toBool();
+    const bool countdownSound = value(CountdownSound, false).toBool();
+    const int startCountDownTime = value(StartCountDownTime, 1800000).toInt();
+    const int breakTime = value(BreakTime, 600000).toInt();
+    const int countDownLoopCount = value(CountDownLoopCount, 0).toInt();
+    const auto sereloMode = static_cast<SereloMode>(value(CurrentSereloMode, BreakReminder).toInt());
+    const QString theme = value(CurrentTheme, QStringLiteral("Light")).toString();
+    const bool singedGdpr = value(SingedGdpr, false).toBool();
+    const bool lowLightReminder = value(LowLightReminder, false).toBool();
+    const bool distanceReminder = value(DistanceReminder, false).toBool();
+    const int screenGoalTime = value(ScreenGoalTime, 2).toInt();
+    const QStringList recordedMonitors = value(RecordMonitor, QStringList()).toStringList();
+
+    m_unSupportUpdateList = value(UnSupportUpdateList, QStringList()).toStringList();
+    Q_EMIT unSupportUpdateListChanged();
+    // A model recorded earlier may have reached the end-of-life list with this version.
+    for (const QString &name : recordedMonitors)
+        setRecordMonitor(name);
+
+    decideFirstRun(recordedVersion);
+
+    setAutoCheckUpdate(autoCheckUpdate);
+    setAutoStart(autoStart);
+    setKeepRunning(keepRunning);
+    setTimerStartMinimize(timerStartMinimize);
+    setFloatingWindowEnable(floatingWindowEnable);
+    setReminderSound(reminderSound);
+    setCountdownSound(countdownSound);
+    setStartCountDownTime(startCountDownTime);
+    setBreakTime(breakTime);
+    setCountDownLoopCount(countDownLoopCount);
+    setCurrentSereloMode(sereloMode);
+    setCurrentTheme(theme);
+    setSingedGdpr(singedGdpr);
+    setLowLightReminder(lowLightReminder);
+    setDistanceReminder(distanceReminder);
+    setScreenGoalTime(screenGoalTime);
+
+    QSettings settings;
+    settings.setValue(QLatin1String(RecordVersion), QCoreApplication::applicationVersion());
+    settings.sync();
+}
+
+// First run: the first start ever, and the first start after every upgrade. A
+// stored text that is no version counts as lower than any real one.
+void SystemContext::decideFirstRun(const QString &recordedVersion)
+{
+    const QVersionNumber recorded = QVersionNumber::fromString(recordedVersion);
+    const QVersionNumber running = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    setFirstRun(QVersionNumber::compare(recorded, running) < 0);
+}
+
+// The consent is applied on the GUI thread after the SystemContext queue has
+// waited, so that it takes effect once start-up has settled.
+void SystemContext::scheduleStoredConsent()
+{
+    const bool accepted = SystemContextSettings::value(SystemContextSettings::Disclaimer, false).toBool();
+    m_queue->postLater(this, QString(), ConsentDelayMs, [this, accepted] {
+        dispatch()->post(this, QString(), [this, accepted] { setDisclaimer(accepted); });
+    });
+}
+
+void SystemContext::storeOption(bool &member, bool value, const char *key, Changed changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    SystemContextSettings::setValue(key, value);
+    Q_EMIT(this->*changed)();
+}
+
+template<typename T>
+void SystemContext::storeNumber(T &member, const T &value, const char *key, Changed changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT(this->*changed)();
+    SystemContextSettings::setValue(key, storedForm(value));
+}
+
+void SystemContext::setFirstRun(bool firstRun)
+{
+    storeState(m_isFirstRun, firstRun, &SystemContext::isFirstRunChanged);
+}
+
+void SystemContext::setAutoCheckUpdate(bool enabled)
+{
+    storeOption(m_autoCheckUpdate, enabled, SystemContextSettings::AutoCheckUpdate,
+                &SystemContext::autoCheckUpdateChanged);
+}
+
+// The login item follows the user's choice even when registering it fails;
+// the stored option is what the user asked for.
+void SystemContext::setAutoStart(bool enabled)
+{
+    if (m_autoStart == enabled)
+        return;
+    XPlatform::setAutoStartEnabled(enabled);
+    storeOption(m_autoStart, enabled, SystemContextSettings::AutoStart, &SystemContext::autoStartChanged);
+}
+
+void SystemContext::setKeepRunning(bool enabled)
+{
+    storeOption(m_keepRunning, enabled, SystemContextSettings::KeepRunning, &SystemContext::keepRunningChanged);
+}
+
+void SystemContext::setTimerStartMinimize(bool enabled)
+{
+    storeOption(m_timerStartMinimize, enabled, SystemContextSettings::TimerStartMinimize,
+                &SystemContext::timerStartMinimizeChanged);
+}
+
+void SystemContext::setFloatingWindowEnable(bool enabled)
+{
+    storeOption(m_floatingWindowEnable, enabled, SystemContextSettings::FloatingWindowEnable,
+                &SystemContext::floatingWindowEnableChanged);
+}
+
+void SystemContext::setDisclaimer(bool accepted)
+{
+    storeOption(m_isDisclaimer, accepted, SystemContextSettings::Disclaimer, &SystemContext::isDisclaimerChanged);
+}
+
+void SystemContext::setReminderSound(bool enabled)
+{
+    storeOption(m_reminderSound, enabled, SystemContextSettings::ReminderSound,
+                &SystemContext::reminderSoundChanged);
+}
+
+void SystemContext::setCountdownSound(bool enabled)
+{
+    storeOption(m_countdownSound, enabled, SystemContextSettings::CountdownSound,
+                &SystemContext::countdownSoundChanged);
+}
+
+void SystemContext::setStartCountDownTime(int ms)
+{
+    storeNumber(m_startCountDownTime, ms, SystemContextSettings::StartCountDownTime,
+                &SystemContext::startCountDownTimeChanged);
+}
+
+void SystemContext::setBreakTime(int ms)
+{
+    storeNumber(m_breakTime, ms, SystemContextSettings::BreakTime, &SystemContext::breakTimeChanged);
+}
+
+void SystemContext::setCountDownLoopCount(int count)
+{
+    storeNumber(m_countDownLoopCount, count, SystemContextSettings::CountDownLoopCount,
+                &SystemContext::countDownLoopCountChanged);
+}
+
+void SystemContext::setCurrentSereloMode(SereloMode mode)
+{
+    storeNumber(m_currentSereloMode, mode, SystemContextSettings::CurrentSereloMode,
+                &SystemContext::currentSereloModeChanged);
+}
+
+// Takes effect at the next start: the theme selects the QML files when the engine is handed over.
+void SystemContext::setCurrentTheme(const QString &theme)
+{
+    storeNumber(m_currentTheme, theme, SystemContextSettings::CurrentTheme, &SystemContext::currentThemeChanged);
+}
+
+void SystemContext::setSingedGdpr(bool signedGdpr)
+{
+    storeOption(m_isSingedGdpr, signedGdpr, SystemContextSettings::SingedGdpr, &SystemContext::isSingedGdprChanged);
+}
+
+void SystemContext::setLowLightReminder(bool enabled)
+{
+    storeOption(m_lowLightReminder, enabled, SystemContextSettings::LowLightReminder,
+                &SystemContext::lowLightReminderChanged);
+}
+
+void SystemContext::setDistanceReminder(bool enabled)
+{
+    storeOption(m_distanceReminder, enabled, SystemContextSettings::DistanceReminder,
+                &SystemContext::distanceReminderChanged);
+}
+
+void SystemContext::setScreenGoalTime(int hours)
+{
+    storeNumber(m_screenGoalTime, hours, SystemContextSettings::ScreenGoalTime,
+                &SystemContext::screenGoalTimeChanged);
+}
