@@ -1,34 +1,17 @@
 #include "IsolatedHome.h"
+#include "OffscreenScreens.h"
 #include "XPlatform.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QRect LeftGeometry(0, 0, 1024, 768);
-const QRect RightGeometry(1024, 0, 800, 600);
-
-// Two screens side by side, Left the primary one, laid out by the offscreen platform.
-QByteArray screenLayout()
-{
-    const auto screen = [](const char *name, const QRect &geometry) {
-        return QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5,
-                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
-            .arg(QLatin1StringView(name))
-            .arg(geometry.x())
-            .arg(geometry.y())
-            .arg(geometry.width())
-            .arg(geometry.height());
-    };
-    return (QStringLiteral(R"({"windowFrameMargins": false, "screens": [)") + screen("Left", LeftGeometry) + u','
-            + screen("Right", RightGeometry) + QStringLiteral("]}"))
-        .toUtf8();
-}
+// The second of the offscreen screens; the first one is the primary screen.
+const QRect SecondGeometry(1920, 0, 2560, 1440);
 
 std::unique_ptr<QQuickWindow> makeWindow(bool translucent)
 {
@@ -67,11 +50,11 @@ void tst_PlatformScreens::preferredScreen_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("preferred");
 
-    QTest::newRow("nothing stored") << QVariant() << "Left";
-    QTest::newRow("empty name") << QVariant(QString()) << "Left";
-    QTest::newRow("second screen") << QVariant("Right") << "Right";
-    QTest::newRow("disconnected screen") << QVariant("HDMI-A-9") << "Left";
-    QTest::newRow("names are exact") << QVariant("right") << "Left";
+    QTest::newRow("nothing stored") << QVariant() << "DP-1";
+    QTest::newRow("empty name") << QVariant(QString()) << "DP-1";
+    QTest::newRow("second screen") << QVariant("DP-2") << "DP-2";
+    QTest::newRow("disconnected screen") << QVariant("HDMI-A-9") << "DP-1";
+    QTest::newRow("names are exact") << QVariant("dp-2") << "DP-1";
 }
 
 void tst_PlatformScreens::preferredScreen()
@@ -89,8 +72,8 @@ void tst_PlatformScreens::preferredScreen()
 
 void tst_PlatformScreens::screenNames()
 {
-    QCOMPARE(XPlatform::screenNames(), QStringList({"Left", "Right"}));
-    QCOMPARE(XPlatform::qtScreen("Right")->name(), "Right");
+    QCOMPARE(XPlatform::screenNames(), QStringList({"DP-1", "DP-2"}));
+    QCOMPARE(XPlatform::qtScreen("DP-2")->name(), "DP-2");
     QCOMPARE(XPlatform::qtScreen("Gone"), QGuiApplication::primaryScreen());
 }
 
@@ -112,14 +95,14 @@ void tst_PlatformScreens::fullScreen()
     QFETCH(QWindow::Visibility, covered);
     QFETCH(QWindow::Visibility, leaveTo);
 
-    XPlatform::setPreferredScreen("Right");
+    XPlatform::setPreferredScreen("DP-2");
     const auto window = makeWindow(translucent);
     const Qt::WindowFlags before = window->flags();
 
     XPlatform::enterFullScreen(window.get());
     QTRY_COMPARE(window->visibility(), covered);
-    QCOMPARE(window->screen()->name(), "Right");
-    QCOMPARE(window->geometry(), RightGeometry);
+    QCOMPARE(window->screen()->name(), "DP-2");
+    QCOMPARE(window->geometry(), SecondGeometry);
     QCOMPARE(window->flags().testFlag(Qt::FramelessWindowHint), translucent);
     QCOMPARE(window->property("_x_flags").isValid(), translucent);
 
@@ -136,15 +119,15 @@ void tst_PlatformScreens::fullScreen()
 
 void tst_PlatformScreens::fullScreenAgainChangesNothing()
 {
-    XPlatform::setPreferredScreen("Right");
+    XPlatform::setPreferredScreen("DP-2");
     const auto window = makeWindow(false);
     XPlatform::enterFullScreen(window.get());
     QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
 
-    XPlatform::setPreferredScreen("Left");
+    XPlatform::setPreferredScreen("DP-1");
     XPlatform::enterFullScreen(window.get());
-    QCOMPARE(window->screen()->name(), "Right");
-    QCOMPARE(window->geometry(), RightGeometry);
+    QCOMPARE(window->screen()->name(), "DP-2");
+    QCOMPARE(window->geometry(), SecondGeometry);
 }
 
 void tst_PlatformScreens::leaveToHidden_data()
@@ -173,13 +156,9 @@ void tst_PlatformScreens::leaveToHidden()
 int main(int argc, char *argv[])
 {
     SereluxTest::IsolatedHome home;
-    QTemporaryDir layoutDir;
-    const QString layoutPath = layoutDir.filePath("screens.json");
-    QFile layout(layoutPath);
-    if (!layout.open(QIODevice::WriteOnly) || layout.write(screenLayout()) < 0)
+    const SereluxTest::OffscreenScreens screens;
+    if (!screens.isValid())
         return 1;
-    layout.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(layoutPath));
     // The software scene graph needs no OpenGL from the offscreen platform.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
