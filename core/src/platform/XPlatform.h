@@ -11,6 +11,8 @@
 #include <functional>
 
 class QStorageInfo;
+class QCoreApplication;
+class QQmlEngine;
 class QScreen;
 class QUrl;
 class XPlatformNotifications;
@@ -121,4 +123,29 @@ public:
     static void takeScreenshotByWindow(QWindow *window, const QString &path, double scale, const DoneCallback &done);
     static void takeScreenshotByContentItem(QWindow *window, const QString &path, double scale,
                                             const DoneCallback &done);
+
+    // Application fonts: adds the folder's font files and registers the family aliases
+    // ("sans-serif", "serif", ..., "x-abel", ...), which the default font then uses.
+    static void registerFonts(const QString &folder);
+    // The families of the added files and the registered aliases, sorted.
+    static QStringList applicationFonts();
+
+    // Start-up, in this order: initializePlatform before the application object exists;
+    // initializeApplication after the framework's environment; initializeQmlEngine once
+    // the engine exists; initializeWindow for each window that takes launch options.
+    // Launch options: "app.hidden", "app.silent" (no information lines of the platform
+    // layer), "app.slave" (runs under a supervising parent), "window.visibility",
+    // "window.flags" and "window.geometry".
+    static void initializePlatform(int &argc, char **argv);
+    static void initializePlatform();
+    static void initializeApplication(QCoreApplication *application, QVariantMap &options);
+    static void initializeQt(const QVariantMap &options);
+    static void configureNetworkProxy();
+    // Removes web-engine data that another Qt version left behind.
+    static void cleanupWebEngine();
+    static void initializeQmlEngine(QQmlEngine *engine, QVariantMap &options);
+    static void initializeWindow(QWindow *window, QVariantMap &options);
+    static void dumpSystemInfo();
+    // Removes the first argument equal to the option and tells whether there was one.
+    static bool matchOption(int &argc, char **argv, const QString &option);
 };

@@ -24,6 +24,8 @@ public:
 
     // The process runs under a supervising parent (start-up option "app.slave").
     bool slaveMode = false;
+    // The platform layer writes no information lines of its own (start-up option "app.silent").
+    bool silent = false;
 
 private:
     XPlatformPrivate();
