@@ -6,6 +6,7 @@
 #include "XPlatform.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QVersionNumber>
 
 #include <type_traits>
@@ -62,26 +63,26 @@ SystemContext *SystemContext::getInstance()
 void SystemContext::applyStoredSettings()
 {
     using namespace SystemContextSettings;
-    const QString recordedVersion = value(RecordVersion, QStringLiteral("0")).toString();
-    const bool autoCheckUpdate = value(AutoCheckUpdate, true).toBool();
-    const bool autoStart = value(AutoStart, XPlatform::isAutoStartEnabled()).toBool();
-    const bool keepRunning = value(KeepRunning, false).toBool();
-    const bool timerStartMinimize = value(TimerStartMinimize, false).toBool();
-    const bool floatingWindowEnable = value(FloatingWindowEnable, false).toBool();
-    const bool reminderSound = value(ReminderSound, false).toBool();
-    const bool countdownSound = value(CountdownSound, false).toBool();
-    const int startCountDownTime = value(StartCountDownTime, 1800000).toInt();
-    const int breakTime = value(BreakTime, 600000).toInt();
-    const int countDownLoopCount = value(CountDownLoopCount, 0).toInt();
-    const auto sereloMode = static_cast<SereloMode>(value(CurrentSereloMode, BreakReminder).toInt());
-    const QString theme = value(CurrentTheme, QStringLiteral("Light")).toString();
-    const bool singedGdpr = value(SingedGdpr, false).toBool();
-    const bool lowLightReminder = value(LowLightReminder, false).toBool();
-    const bool distanceReminder = value(DistanceReminder, false).toBool();
-    const int screenGoalTime = value(ScreenGoalTime, 2).toInt();
-    const QStringList recordedMonitors = value(RecordMonitor, QStringList()).toStringList();
+    const QString recordedVersion = setting(RecordVersion, QStringLiteral("0")).toString();
+    const bool autoCheckUpdate = setting(AutoCheckUpdate, true).toBool();
+    const bool autoStart = setting(AutoStart, XPlatform::isAutoStartEnabled()).toBool();
+    const bool keepRunning = setting(KeepRunning, false).toBool();
+    const bool timerStartMinimize = setting(TimerStartMinimize, false).toBool();
+    const bool floatingWindowEnable = setting(FloatingWindowEnable, false).toBool();
+    const bool reminderSound = setting(ReminderSound, false).toBool();
+    const bool countdownSound = setting(CountdownSound, false).toBool();
+    const int startCountDownTime = setting(StartCountDownTime, 1800000).toInt();
+    const int breakTime = setting(BreakTime, 600000).toInt();
+    const int countDownLoopCount = setting(CountDownLoopCount, 0).toInt();
+    const auto sereloMode = static_cast<SereloMode>(setting(CurrentSereloMode, BreakReminder).toInt());
+    const QString theme = setting(CurrentTheme, QStringLiteral("Light")).toString();
+    const bool singedGdpr = setting(SingedGdpr, false).toBool();
+    const bool lowLightReminder = setting(LowLightReminder, false).toBool();
+    const bool distanceReminder = setting(DistanceReminder, false).toBool();
+    const int screenGoalTime = setting(ScreenGoalTime, 2).toInt();
+    const QStringList recordedMonitors = setting(RecordMonitor, QStringList()).toStringList();
 
-    m_unSupportUpdateList = value(UnSupportUpdateList, QStringList()).toStringList();
+    m_unSupportUpdateList = setting(UnSupportUpdateList, QStringList()).toStringList();
     Q_EMIT unSupportUpdateListChanged();
     // A model recorded earlier may have reached the end-of-life list with this version.
     for (const QString &name : recordedMonitors)
@@ -107,7 +108,7 @@ void SystemContext::applyStoredSettings()
     setScreenGoalTime(screenGoalTime);
 
     QSettings settings;
-    settings.setValue(QLatin1String(RecordVersion), QCoreApplication::applicationVersion());
+    settings.setValue(RecordVersion, QCoreApplication::applicationVersion());
     settings.sync();
 }
 
@@ -124,29 +125,29 @@ void SystemContext::decideFirstRun(const QString &recordedVersion)
 // waited, so that it takes effect once start-up has settled.
 void SystemContext::scheduleStoredConsent()
 {
-    const bool accepted = SystemContextSettings::value(SystemContextSettings::Disclaimer, false).toBool();
+    const bool accepted = setting(SystemContextSettings::Disclaimer, false).toBool();
     m_queue->postLater(this, QString(), ConsentDelayMs, [this, accepted] {
         dispatch()->post(this, QString(), [this, accepted] { setDisclaimer(accepted); });
     });
 }
 
-void SystemContext::storeOption(bool &member, bool value, const char *key, Changed changed)
+void SystemContext::storeOption(bool &member, bool value, QLatin1String key, Changed changed)
 {
     if (member == value)
         return;
     member = value;
-    SystemContextSettings::setValue(key, value);
+    setSetting(key, value);
     Q_EMIT(this->*changed)();
 }
 
 template<typename T>
-void SystemContext::storeNumber(T &member, const T &value, const char *key, Changed changed)
+void SystemContext::storeNumber(T &member, const T &value, QLatin1String key, Changed changed)
 {
     if (member == value)
         return;
     member = value;
     Q_EMIT(this->*changed)();
-    SystemContextSettings::setValue(key, storedForm(value));
+    setSetting(key, storedForm(value));
 }
 
 void SystemContext::setFirstRun(bool firstRun)

@@ -162,10 +162,10 @@ private:
 
     // The two setter shapes; both do nothing for an equal value.
     // Bool options: store, persist, then signal.
-    void storeOption(bool &member, bool value, const char *key, Changed changed);
+    void storeOption(bool &member, bool value, QLatin1String key, Changed changed);
     // Numbers and the theme: store, signal, then persist.
     template<typename T>
-    void storeNumber(T &member, const T &value, const char *key, Changed changed);
+    void storeNumber(T &member, const T &value, QLatin1String key, Changed changed);
     // Store and signal only.
     template<typename T>
     void storeState(T &member, const T &value, Changed changed)

@@ -139,12 +139,12 @@ void SystemContext::setCurrentMonitorModel(SrMonitorModel *model)
     }
     if (model->isModelSupported()) {
         setCurrentSerialNumber(model->serialNumber());
-        setValue(LastMonitor, model->modelName());
-        setValue(LastMonitorSerialNumber, model->serialNumber());
+        setSetting(LastMonitor, model->modelName());
+        setSetting(LastMonitorSerialNumber, model->serialNumber());
     } else {
-        setCurrentSerialNumber(QString::fromLatin1(UnknownMonitor));
-        setValue(LastMonitor, QString::fromLatin1(UnknownMonitorWritten));
-        setValue(LastMonitorSerialNumber, QString::fromLatin1(UnknownMonitorWritten));
+        setCurrentSerialNumber(QString(UnknownMonitor));
+        setSetting(LastMonitor, QString(UnknownMonitorWritten));
+        setSetting(LastMonitorSerialNumber, QString(UnknownMonitorWritten));
     }
     Q_EMIT currentMonitorModelChanged();
 }
@@ -165,8 +165,8 @@ void SystemContext::initialDevieceSelect()
         setCurrentMonitorModel(supported.constFirst());
         return;
     }
-    const QString lastName = value(LastMonitor, QString::fromLatin1(UnknownMonitor)).toString();
-    const QString lastSerial = value(LastMonitorSerialNumber, QString::fromLatin1(UnknownMonitor)).toString();
+    const QString lastName = setting(LastMonitor, QString(UnknownMonitor)).toString();
+    const QString lastSerial = setting(LastMonitorSerialNumber, QString(UnknownMonitor)).toString();
     for (SrMonitorModel *model : std::as_const(supported)) {
         if (model->modelName() == lastName && model->serialNumber() == lastSerial) {
             setCurrentMonitorModel(model);
@@ -180,7 +180,7 @@ void SystemContext::setRecordMonitor(const QString &modelName)
     if (m_recordedMonitors.contains(modelName))
         return;
     m_recordedMonitors.append(modelName);
-    SystemContextSettings::setValue(SystemContextSettings::RecordMonitor, m_recordedMonitors);
+    setSetting(SystemContextSettings::RecordMonitor, m_recordedMonitors);
     if (m_eolList.contains(modelName))
         setUnSupportUpdateMonitor(modelName);
 }
@@ -190,6 +190,6 @@ void SystemContext::setUnSupportUpdateMonitor(const QString &modelName)
     if (m_unSupportUpdateList.contains(modelName))
         return;
     m_unSupportUpdateList.append(modelName);
-    SystemContextSettings::setValue(SystemContextSettings::UnSupportUpdateList, m_unSupportUpdateList);
+    setSetting(SystemContextSettings::UnSupportUpdateList, m_unSupportUpdateList);
     Q_EMIT unSupportUpdateListChanged();
 }

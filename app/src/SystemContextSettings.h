@@ -1,50 +1,37 @@
 #pragma once
 
-#include <QSettings>
-#include <QVariant>
+#include <QLatin1String>
 
-// The application settings that SystemContext keeps, and access to them
-// through a settings object of the application's default format made for
-// each call, so that every change reaches the store at once.
+// The keys of the application settings that SystemContext keeps.
 namespace SystemContextSettings {
 
-inline constexpr char RecordVersion[] = "ota/recordVersion";
-inline constexpr char AutoCheckUpdate[] = "ota/AutoCheckUpdate";
-inline constexpr char AutoStart[] = "app/autoStart";
-inline constexpr char KeepRunning[] = "app/KeepRunning";
-inline constexpr char TimerStartMinimize[] = "app/TimerStartMinimize";
-inline constexpr char FloatingWindowEnable[] = "app/FloatingWindowEnable";
-inline constexpr char Disclaimer[] = "app/Disclaimer";
-inline constexpr char ReminderSound[] = "app/ReminderSound";
-inline constexpr char CountdownSound[] = "app/CountdownSound";
-inline constexpr char StartCountDownTime[] = "timerControl/StartCountDownTime";
-inline constexpr char BreakTime[] = "timerControl/BreakTime";
-inline constexpr char CountDownLoopCount[] = "timerControl/CountDownLoopCount";
-inline constexpr char CurrentSereloMode[] = "app/CurrentSereloMode";
-inline constexpr char CurrentTheme[] = "app/CurrentTheme";
-inline constexpr char SingedGdpr[] = "app/singedGDPR";
-inline constexpr char LowLightReminder[] = "app/lowLightReminder";
-inline constexpr char DistanceReminder[] = "app/distanceReminder";
-inline constexpr char ScreenGoalTime[] = "app/ScreenGoalTime";
-inline constexpr char RecordMonitor[] = "app/recordMonitor";
-inline constexpr char UnSupportUpdateList[] = "app/unSupportUpdateList";
-inline constexpr char LastMonitor[] = "app/LastMonitor";
-inline constexpr char LastMonitorSerialNumber[] = "app/LastMonitorSerialNumber";
+inline constexpr QLatin1String RecordVersion("ota/recordVersion");
+inline constexpr QLatin1String AutoCheckUpdate("ota/AutoCheckUpdate");
+inline constexpr QLatin1String AutoStart("app/autoStart");
+inline constexpr QLatin1String KeepRunning("app/KeepRunning");
+inline constexpr QLatin1String TimerStartMinimize("app/TimerStartMinimize");
+inline constexpr QLatin1String FloatingWindowEnable("app/FloatingWindowEnable");
+inline constexpr QLatin1String Disclaimer("app/Disclaimer");
+inline constexpr QLatin1String ReminderSound("app/ReminderSound");
+inline constexpr QLatin1String CountdownSound("app/CountdownSound");
+inline constexpr QLatin1String StartCountDownTime("timerControl/StartCountDownTime");
+inline constexpr QLatin1String BreakTime("timerControl/BreakTime");
+inline constexpr QLatin1String CountDownLoopCount("timerControl/CountDownLoopCount");
+inline constexpr QLatin1String CurrentSereloMode("app/CurrentSereloMode");
+inline constexpr QLatin1String CurrentTheme("app/CurrentTheme");
+inline constexpr QLatin1String SingedGdpr("app/singedGDPR");
+inline constexpr QLatin1String LowLightReminder("app/lowLightReminder");
+inline constexpr QLatin1String DistanceReminder("app/distanceReminder");
+inline constexpr QLatin1String ScreenGoalTime("app/ScreenGoalTime");
+inline constexpr QLatin1String RecordMonitor("app/recordMonitor");
+inline constexpr QLatin1String UnSupportUpdateList("app/unSupportUpdateList");
+inline constexpr QLatin1String LastMonitor("app/LastMonitor");
+inline constexpr QLatin1String LastMonitorSerialNumber("app/LastMonitorSerialNumber");
 
 // What a stored monitor setting holds before any monitor was selected.
-inline constexpr char UnknownMonitor[] = "Unknown";
+inline constexpr QLatin1String UnknownMonitor("Unknown");
 // Written as the last monitor after an unsupported one was selected; stored
 // files carry this spelling, so it stays.
-inline constexpr char UnknownMonitorWritten[] = "Unknow";
-
-inline QVariant value(const char *key, const QVariant &defaultValue)
-{
-    return QSettings().value(QLatin1String(key), defaultValue);
-}
-
-inline void setValue(const char *key, const QVariant &value)
-{
-    QSettings().setValue(QLatin1String(key), value);
-}
+inline constexpr QLatin1String UnknownMonitorWritten("Unknow");
 
 } // namespace SystemContextSettings

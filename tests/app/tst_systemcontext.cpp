@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -348,10 +349,13 @@ private Q_SLOTS:
             events.append(QStringLiteral("changed(%1, %2)")
                               .arg(context.currentMonitorModel() ? "current" : "none", oldModels ? "old" : "new"));
         });
+        const QPointer<SrMonitorModel> replaced = oldList.constFirst();
         QVERIFY(buildList(context));
         QCOMPARE(events.first(), QStringLiteral("about(current)"));
         QCOMPARE(events.at(1), QStringLiteral("changed(none, old)"));
         QVERIFY(context.monitorModelList() != oldList);
+        // The replaced model goes once the SystemContext queue is past it, not with the context.
+        QTRY_VERIFY_WITH_TIMEOUT(replaced.isNull(), ListTimeoutMs);
         QCOMPARE(context.currentSerialNumber(), QStringLiteral("CVE27SX00451"));
     }
 
