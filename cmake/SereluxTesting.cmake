@@ -17,7 +17,9 @@ function(serelux_add_test name)
         "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
         "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/$<IF:$<BOOL:${ARG_TSAN_STRICT}>,tsan-strict.supp,tsan.supp>"
-        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml")
+        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
+        # No test may reach the machine's sound server, through Qt or through pactl.
+        "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 

@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtQml/QJSEngine>
+#include <QtQml/QQmlEngine>
 #include <QtQml/QJSValue>
 
 #include <algorithm>

@@ -1,0 +1,152 @@
+#include "SereloMacSystemTray.h"
+#include "SereloMenuItem.h"
+#include "SereloMenuItemList.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Entry
+{
+    QString text;
+    SereloMenuItem::SereloMenuItemType type;
+    bool visible;
+    int signalIndex;
+};
+
+// How the menu shows its entries: "-" for a separator, else "text=index".
+QStringList shown(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        entries.append(action->isSeparator() ? QStringLiteral("-")
+                                             : action->text() + QLatin1Char('=') + action->data().toString());
+    }
+    return entries;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Entry>)
+
+class SystemTrayTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuBuiltFromItems_data();
+    void menuBuiltFromItems();
+    void menuRefreshedBeforeItOpens();
+    void chosenEntryReportsItsIndex();
+    void menuHoldsCopies();
+    void toolTipSignalsOnlyChanges();
+};
+
+void SystemTrayTest::menuBuiltFromItems_data()
+{
+    QTest::addColumn<QList<Entry>>("entries");
+    QTest::addColumn<QStringList>("menu");
+
+    using Type = SereloMenuItem::SereloMenuItemType;
+    QTest::newRow("empty") << QList<Entry>{} << QStringList{};
+    QTest::newRow("all hidden") << QList<Entry>{{"Open", Type::Button, false, 1}, {"", Type::Separator, false, -1}}
+                                << QStringList{};
+    QTest::newRow("buttons and separator")
+        << QList<Entry>{{"Open", Type::Button, true, 1}, {"", Type::Separator, true, -1}, {"Quit", Type::Button, true, 2}}
+        << QStringList{"Open=1", "-", "Quit=2"};
+    QTest::newRow("submenu is a plain entry") << QList<Entry>{{"More", Type::SubMenu, true, 7}}
+                                              << QStringList{"More=7"};
+    QTest::newRow("hidden entry skipped")
+        << QList<Entry>{{"Open", Type::Button, true, 1}, {"Debug", Type::Button, false, 9}} << QStringList{"Open=1"};
+    QTest::newRow("shared index") << QList<Entry>{{"A", Type::Button, true, 3}, {"B", Type::Button, true, 3}}
+                                  << QStringList{"A=3", "B=3"};
+}
+
+void SystemTrayTest::menuBuiltFromItems()
+{
+    QFETCH(QList<Entry>, entries);
+    QFETCH(QStringList, menu);
+
+    SereloMacSystemTray tray;
+    for (const Entry &entry : entries) {
+        SereloMenuItem item;
+        item.setText(entry.text);
+        item.setType(entry.type);
+        item.setVisible(entry.visible);
+        item.setSignalIndex(entry.signalIndex);
+        tray.appendMenuItem(&item);
+    }
+    Q_EMIT tray.contextMenu()->aboutToShow();
+
+    QCOMPARE(shown(tray.contextMenu()), menu);
+}
+
+void SystemTrayTest::menuRefreshedBeforeItOpens()
+{
+    SereloMacSystemTray tray;
+    SereloMenuItem stale;
+    stale.setText(QStringLiteral("Stale"));
+    tray.appendMenuItem(&stale);
+    Q_EMIT tray.contextMenu()->aboutToShow();
+
+    // What QML does when asked: the menu it describes now.
+    connect(&tray, &SereloMacSystemTray::updateMenuReqest, &tray, [&tray] {
+        SereloMenuItem fresh;
+        fresh.setText(QStringLiteral("Fresh"));
+        fresh.setSignalIndex(4);
+        tray.resetMenu();
+        tray.appendMenuItem(&fresh);
+    });
+    Q_EMIT tray.contextMenu()->aboutToShow();
+
+    QCOMPARE(shown(tray.contextMenu()), QStringList{QStringLiteral("Fresh=4")});
+}
+
+void SystemTrayTest::chosenEntryReportsItsIndex()
+{
+    SereloMacSystemTray tray;
+    SereloMenuItem item;
+    item.setText(QStringLiteral("Quit"));
+    item.setSignalIndex(5);
+    tray.appendMenuItem(&item);
+    Q_EMIT tray.contextMenu()->aboutToShow();
+    QSignalSpy execute(&tray, &SereloMacSystemTray::execute);
+
+    tray.contextMenu()->actions().constFirst()->trigger();
+
+    QCOMPARE(execute.size(), 1);
+    QCOMPARE(execute.constFirst().constFirst().toInt(), 5);
+}
+
+void SystemTrayTest::menuHoldsCopies()
+{
+    SereloMacSystemTray tray;
+    SereloMenuItem item;
+    item.setText(QStringLiteral("Open"));
+    tray.appendMenuItem(&item);
+    item.setText(QStringLiteral("Changed"));
+
+    QCOMPARE(tray.menu()->count(), 1);
+    QVERIFY(tray.menu()->at(0) != &item);
+    QCOMPARE(tray.menu()->at(0)->text(), QStringLiteral("Open"));
+    QCOMPARE(tray.menu()->at(0)->parent(), tray.menu());
+}
+
+void SystemTrayTest::toolTipSignalsOnlyChanges()
+{
+    SereloMacSystemTray tray;
+    QSignalSpy changed(&tray, &SereloMacSystemTray::toolTipChanged);
+    QCOMPARE(tray.toolTip(), QStringLiteral("Serelux"));
+
+    tray.setToolTip(QStringLiteral("Serelux"));
+    QVERIFY(changed.isEmpty());
+    tray.setToolTip(QStringLiteral("Break in 5 minutes"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(tray.QSystemTrayIcon::toolTip(), QStringLiteral("Break in 5 minutes"));
+}
+
+QTEST_MAIN(SystemTrayTest)
+#include "tst_systemtray.moc"
