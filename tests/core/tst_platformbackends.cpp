@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "XPlatformAudioBackend.h"
 #include "XPlatformDeviceBackend.h"
 #include "XPlatformDisplayBackend.h"
@@ -17,20 +18,10 @@
 #include <QTest>
 #include <QThread>
 
+using SereluxTest::readFile;
+using SereluxTest::writeFile;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A stand-in for an audio tool: answers each verb (its first argument) with the
 // given output and exit status, and notes every command line in <tool>.log.

@@ -98,6 +98,12 @@ public:
     static void takeLog(const QString &targetPath, const DoneCallback &done);
     static void takeQtLog(const QString &targetPath, const DoneCallback &done);
 
+    // Restart: a new copy starts once this one has ended; under a supervising parent the
+    // exit code 777 asks the parent for it. Hard ends the process at once.
+    static void restartApplication(bool hard);
+    // From now on the application quits when its parent process ends.
+    static bool requestCascadedExit();
+
     // System notifications: the process-wide object whose signals report removable disks,
     // reachability changes and URL intents.
     using UrlFilter = std::function<bool(const QUrl &url)>;
