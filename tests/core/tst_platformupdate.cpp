@@ -110,6 +110,7 @@ private Q_SLOTS:
     void refusedPackage_data();
     void refusedPackage();
     void failedMoveRollsBack();
+    void updateWithoutKeyIsRefused();
 
     void softRestartInSlaveMode();
     void cascadedExitQuitsWithParent();
@@ -256,6 +257,17 @@ void tst_PlatformUpdate::failedMoveRollsBack()
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
     QVERIFY(!QFile::exists(m_root + QStringLiteral(".previous")));
     QCOMPARE(stagingFolders(), QStringList());
+}
+
+void tst_PlatformUpdate::updateWithoutKeyIsRefused()
+{
+    // No key ships with the program: without one from the environment nothing installs.
+    const QString built = m_base->filePath(QStringLiteral("built"));
+    makeProgramFolder(built, "new");
+    const QString package = packageOf(built);
+    QVERIFY(writeFile(package + QStringLiteral(".sig"), sign(package, m_key)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] update package refused: .* \"no usable public key\"")));
+    QVERIFY(!XPlatform::installApplicationUpdate(package, {}, true));
 }
 
 void tst_PlatformUpdate::softRestartInSlaveMode()

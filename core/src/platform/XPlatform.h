@@ -98,6 +98,10 @@ public:
     static void takeLog(const QString &targetPath, const DoneCallback &done);
     static void takeQtLog(const QString &targetPath, const DoneCallback &done);
 
+    // Self-update: the package is a .tar.gz of the program folder with its signature beside it
+    // (".sig"). True means the installation started and the application is quitting. The
+    // arguments and the flag (the update service passes true) are not used here.
+    static bool installApplicationUpdate(const QString &packagePath, const QStringList &arguments, bool flag);
     // Restart: a new copy starts once this one has ended; under a supervising parent the
     // exit code 777 asks the parent for it. Hard ends the process at once.
     static void restartApplication(bool hard);
