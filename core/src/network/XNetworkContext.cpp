@@ -155,6 +155,8 @@ void XNetworkContext::updateStatus()
     m_addresses = addresses;
     const bool accessible = !addresses.isEmpty();
     const NetworkStatus status = accessible ? StatusAccessible : StatusNotAccessible;
+    // The flag goes first: a reader on another thread that sees the new status must see it too.
+    const bool flipped = m_accessible.exchange(accessible) != accessible;
     const bool known = m_status.exchange(status) != StatusUnknown;
     qInfo().noquote() << "[NETWORK] status changed:" << QMetaEnum::fromType<NetworkStatus>().valueToKey(status);
 
@@ -163,7 +165,6 @@ void XNetworkContext::updateStatus()
     // nothing stale, leaves the requests made at start-up alone.
     if (known)
         m_manager->clearAccessCache();
-    const bool flipped = m_accessible.exchange(accessible) != accessible;
     // Accessible through other addresses still means that connections may have to move.
     if (flipped || accessible)
         Q_EMIT accessibleChanged();
