@@ -31,10 +31,14 @@ SystemContext::SystemContext(QObject *parent)
     : MovrelContext(parent)
     , m_queue(QSharedPointer<XDispatch>::create(QStringLiteral("SystemContext")))
     , m_monitorManager(this)
+    , m_volumeControl(m_queue, m_queueMonitors, m_mediaDevices)
+    , m_settingsSync(m_queue, m_queueMonitors, m_volumeControl)
+    , m_displayChanges(dispatch(), m_queue, m_queueMonitors)
 {
     m_eolList.load();
     applyStoredSettings();
     connectMonitorManager();
+    connectNotification();
     scheduleStoredConsent();
 }
 

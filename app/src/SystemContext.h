@@ -2,11 +2,18 @@
 
 #include "MonitorManager.h"
 #include "MovrelContext.h"
+#include "SrDisplayChanges.h"
+#include "SrDockReopen.h"
 #include "SrEolList.h"
+#include "SrMonitorSettingsSync.h"
+#include "SrQueueMonitors.h"
+#include "SrVolumeControl.h"
+#include "XMediaDevices.h"
 
 #include <QList>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include <atomic>
 
@@ -55,6 +62,11 @@ class SystemContext : public MovrelContext
     Q_PROPERTY(QList<SrMonitorModel *> monitorModelList READ monitorModelList NOTIFY monitorModelListChanged)
     Q_PROPERTY(int screenGoalTime READ screenGoalTime WRITE setScreenGoalTime NOTIFY screenGoalTimeChanged)
     Q_PROPERTY(QStringList unSupportUpdateList READ unSupportUpdateList NOTIFY unSupportUpdateListChanged)
+    Q_PROPERTY(int volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(int maxVolume READ maxVolume NOTIFY maxVolumeChanged)
+    Q_PROPERTY(int volumeIsBusy READ volumeIsBusy WRITE setVolumeIsBusy NOTIFY volumeIsBusyChanged)
+    Q_PROPERTY(bool isVolumeEnable READ isVolumeEnable NOTIFY isVolumeEnableChanged)
+    Q_PROPERTY(bool isMute READ isMute WRITE setIsMute NOTIFY isMuteChanged)
 
 public:
     enum SereloMode { BreakReminder = 0, TenMinBreak = 1, MonitorLock = 2 };
@@ -124,6 +136,31 @@ public:
     Q_INVOKABLE void initialDevieceSelect();
     Q_INVOKABLE bool isEolMonitor(QString monitorName);
 
+    // The current monitor's speaker volume, offered while the default audio output plays through it.
+    int volume() const { return m_volumeControl.volume(); }
+    int maxVolume() const { return m_volumeControl.maxVolume(); }
+    int volumeIsBusy() const { return m_volumeControl.volumeIsBusy(); }
+    bool isVolumeEnable() const { return m_volumeControl.isVolumeEnable(); }
+    bool isMute() const { return m_volumeControl.isMute(); }
+    void setVolume(int value) { m_volumeControl.setVolume(value); }
+    void setVolumeIsBusy(int busy) { m_volumeControl.setVolumeIsBusy(busy != 0); }
+    void setIsMute(bool mute) { m_volumeControl.setIsMute(mute); }
+    Q_INVOKABLE void isSupportVolumeAdjust() { m_volumeControl.isSupportVolumeAdjust(); }
+    Q_INVOKABLE void getDisplayAllSettings() { m_settingsSync.getDisplayAllSettings(); }
+    Q_INVOKABLE void syncOSDSettings() { m_settingsSync.syncOSDSettings(); }
+
+    // Centres the main window on the current monitor's screen.
+    Q_INVOKABLE void resetWindow();
+    // Windows cannot be kept out of a desktop overview here.
+    Q_INVOKABLE void setWindowExcludePeek(QQuickWindow *targetWindow, bool isExclude);
+    Q_INVOKABLE QUrl urlSelect(QUrl url);
+    Q_INVOKABLE QString appLanguage();
+    Q_INVOKABLE void setAppLanguage(QString inLanguage);
+    // Waits for all monitor work and stops following display changes; called before quitting.
+    Q_INVOKABLE void readyToQuit();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     void isFirstRunChanged();
     void autoCheckUpdateChanged();
@@ -156,8 +193,20 @@ Q_SIGNALS:
     // While the old monitor is still current.
     void currentMonitorModelaboutToChanged();
     void unSupportUpdateListChanged();
+    void volumeChanged();
+    void maxVolumeChanged();
+    void volumeIsBusyChanged();
+    void isVolumeEnableChanged();
+    void isMuteChanged();
+    // The displays changed: the interface asks for a new monitor list.
+    void displayResolutionChanged();
+
+protected:
+    void onQmlFeatures(QStringList &words) override;
 
 private:
+    void connectNotification();
+
     using Changed = void (SystemContext::*)();
 
     // The two setter shapes; both do nothing for an equal value.
@@ -220,4 +269,10 @@ private:
     QStringList m_recordedMonitors;
     SrEolList m_eolList;
     QStringList m_unSupportUpdateList;
+    SrQueueMonitors m_queueMonitors;
+    XMediaDevices m_mediaDevices;
+    SrVolumeControl m_volumeControl;
+    SrMonitorSettingsSync m_settingsSync;
+    SrDisplayChanges m_displayChanges;
+    SrDockReopen m_dockReopen;
 };

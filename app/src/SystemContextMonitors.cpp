@@ -86,6 +86,8 @@ void SystemContext::setMonitorList(const QList<SrMonitorModel *> &models)
     if (models == m_monitorModelList)
         return;
     setCurrentMonitorModel(nullptr);
+    // The queue's tasks must stop finding the old models before they are retired.
+    m_queueMonitors.setList(models);
     retireMonitorModels(m_monitorModelList);
     m_monitorModelList = models;
     for (const SrMonitorModel *model : models) {
@@ -133,6 +135,8 @@ void SystemContext::setCurrentMonitorModel(SrMonitorModel *model)
         disconnect(m_currentMonitorModel, nullptr, this, nullptr);
     Q_EMIT currentMonitorModelaboutToChanged();
     m_currentMonitorModel = model;
+    m_queueMonitors.setCurrent(model);
+    m_displayChanges.followHdrOf(model);
     if (!model) {
         Q_EMIT currentMonitorModelChanged();
         return;

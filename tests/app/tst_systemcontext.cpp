@@ -383,6 +383,22 @@ private Q_SLOTS:
         QVERIFY(!context.monitorReconnect());
     }
 
+    void readyToQuitWaitsForTheVolumeWrite()
+    {
+        Monitors attached({"sensors"});
+        SystemContext context;
+        QVERIFY(buildList(context));
+        context.initialDevieceSelect();
+        QVERIFY(context.currentMonitorModel());
+        // The write and its read-back take the transport's pacing on the queue's thread.
+        context.setVolume(42);
+        context.readyToQuit();
+
+        QCOMPARE(attached.monitors.constFirst()->feature(0x62)->current, 42);
+        QTRY_COMPARE_WITH_TIMEOUT(context.volume(), 42, ListTimeoutMs);
+        QCOMPARE(context.volumeIsBusy(), 0);
+    }
+
     void endOfLifeMonitorIsRecordedOnce()
     {
         Monitors attached({"eol", "sensors"});

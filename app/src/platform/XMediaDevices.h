@@ -1,10 +1,10 @@
 #pragma once
 
+#include "XAudioService.h"
+
 #include <QMediaDevices>
 
 #include <memory>
-
-class XAudioService;
 
 // Qt's audio device list, with audioOutputsChanged() also emitted whenever the
 // sound server reports a change of its outputs (a new default output, a port
