@@ -1,0 +1,19 @@
+#include "SereloPlugin.h"
+
+#include <QQmlModuleRegistration>
+#include <QtQml/qqml.h>
+
+SereloPlugin::SereloPlugin(QObject *parent)
+    : XQmlPlugin(parent)
+{
+}
+
+void qml_register_types_Serelo()
+{
+    qmlRegisterModule("Serelo", 1, 0);
+}
+
+// Ties the URI to its registration function while the program loads, before main().
+static const QQmlModuleRegistration sereloRegistration("Serelo", qml_register_types_Serelo);
+
+#include "moc_SereloPlugin.cpp"
