@@ -1,7 +1,7 @@
-#include "MovrelContext.h"
 #include "SrInstanceLock.h"
 #include "SrMainWindow.h"
 #include "SrQmlRegistrations.h"
+#include "SystemContext.h"
 #include "XEnvironment.h"
 #include "XPlatform.h"
 
@@ -13,9 +13,11 @@
 
 int main(int argc, char *argv[])
 {
+    XPlatform::initializePlatform(argc, argv);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 
+    // Declared first so that it is released last, after the application object is gone.
     SrInstanceLock instanceLock;
     if (!instanceLock.tryLock()) {
         qWarning("[UI] prevent multiple application instances");
@@ -29,11 +31,18 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/serelux.ico")));
 
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    QVariantMap launchOptions;
+    XPlatform::initializeApplication(&app, launchOptions);
+    // The platform layer sets it only while it writes its system information. Qt Quick
+    // turns on its debug output when the variable exists at all, even empty, so it goes.
+    qunsetenv("QSG_INFO");
 
     registerSereluxQmlTypes();
 
     QQmlApplicationEngine engine;
-    MovrelContext::instance()->setEngine(&engine);
+    XPlatform::initializeQmlEngine(&engine, launchOptions);
+    SystemContext::initialize();
+    SystemContext::getInstance()->setEngine(&engine);
 
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImportPath(QStringLiteral("qrc:/qml/"));

@@ -1,17 +1,22 @@
 #include "IsolatedHome.h"
+#include "SimulatedDisplays.h"
 #include "SrInstanceLock.h"
 #include "SrMainWindow.h"
+#include "SrMonitorModel.h"
 #include "SrQmlRegistrations.h"
+#include "SystemContext.h"
 #include "XEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +55,12 @@ private Q_SLOTS:
     void registrationsReachQml_data();
     void registrationsReachQml();
 
+    void contextIsOneProgramObject();
+
     void rootDocument_data();
     void rootDocument();
+
+    void mainWindowDrivesTheMonitor();
 
 private:
     QTemporaryDir m_dir;
@@ -59,6 +68,7 @@ private:
 
 void tst_ProgramStartup::initTestCase()
 {
+    SystemContext::initialize();
     registerSereluxQmlTypes();
 }
 
@@ -146,6 +156,23 @@ void tst_ProgramStartup::registrationsReachQml()
     }
 }
 
+void tst_ProgramStartup::contextIsOneProgramObject()
+{
+    const QPointer<SystemContext> context = SystemContext::getInstance();
+    const QByteArray document("import QtQml\nimport SystemContext 1.0\nQtObject { property QtObject context: SystemContext }");
+    for (int engines = 0; engines < 2; ++engines) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(document, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("context").value<QObject *>(), context.data());
+    }
+    // Still alive after the engines are gone: the program owns it.
+    QVERIFY(context);
+    QCOMPARE(MovrelContext::instance(), context.data());
+}
+
 void tst_ProgramStartup::rootDocument_data()
 {
     QTest::addColumn<QByteArray>("document");
@@ -180,6 +207,42 @@ void tst_ProgramStartup::rootDocument()
     QCOMPARE(loadMainWindow(engine, QUrl::fromLocalFile(path)), result);
 }
 
+void tst_ProgramStartup::mainWindowDrivesTheMonitor()
+{
+    SereluxTest::SimulatedDisplays displays;
+    const auto monitor = displays.monitor(displays.plug(QStringLiteral("sensors"), QStringLiteral("E27SX")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    QQmlApplicationEngine engine;
+    SystemContext *context = SystemContext::getInstance();
+    context->setEngine(&engine);
+    engine.addImportPath(QStringLiteral("qrc:/qml/"));
+    QCOMPARE(loadMainWindow(engine, QUrl(QStringLiteral("qrc:/qml/Serelo/main.qml"))), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(context->currentMonitorModel(), 30000);
+    SrMonitorModel *model = context->currentMonitorModel();
+    QVERIFY(model->isModelSupported());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("monitorList"));
+    QTRY_COMPARE(list->property("count").toInt(), 1);
+
+    auto *slider = window->findChild<QQuickItem *>(QStringLiteral("brightnessSlider"));
+    QTRY_VERIFY(slider->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!model->displayBrightnessIsBusy(), 30000);
+    const QPointF nearTheEnd = slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, nearTheEnd.toPoint());
+    QTRY_VERIFY(model->displayBrightness() >= 80);
+    QTRY_COMPARE_WITH_TIMEOUT(int(monitor->feature(0x10)->current), model->displayBrightness(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model->displayBrightnessIsBusy(), 30000);
+
+    // With the monitor gone, the list drops its model and the model's queue ends here,
+    // not while the program closes down.
+    SereluxTest::SimulatedDisplays noDisplays;
+    context->updateMonitorModelList();
+    QTRY_VERIFY_WITH_TIMEOUT(context->monitorModelList().isEmpty(), 30000);
+    context->setWindow(nullptr);
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(crashHolderVariable))
@@ -189,7 +252,7 @@ int main(int argc, char **argv)
     // Variables only: without an application object yet, no logger starts.
     XEnvironment::initialize(QStringLiteral("tst_programstartup"), QStringLiteral("tst_programstartup"), QStringLiteral("1.2.13.0"));
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     tst_ProgramStartup test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,7 +2,9 @@
 
 #include "SrMonitorModel.h"
 #include "SrVCPNode.h"
+#include "SystemContext.h"
 
+#include <QJSEngine>
 #include <QtPlugin>
 #include <QtQml/qqml.h>
 
@@ -15,8 +17,16 @@ const QString internalClass = QStringLiteral("Internal class");
 
 } // namespace
 
+QObject *createSystemContext(QQmlEngine *, QJSEngine *)
+{
+    SystemContext *context = SystemContext::getInstance();
+    QJSEngine::setObjectOwnership(context, QJSEngine::CppOwnership);
+    return context;
+}
+
 void registerSereluxQmlTypes()
 {
+    qmlRegisterSingletonType<SystemContext>("SystemContext", 1, 0, "SystemContext", createSystemContext);
     // Monitor models and their feature nodes are made by the application context only.
     qmlRegisterUncreatableType<SrMonitorModel>("SystemContext", 1, 0, "SrMonitorModel", internalClass);
     qmlRegisterUncreatableType<SrVCPNode>("SystemContext", 1, 0, "SrVCPNode", internalClass);

@@ -7,3 +7,7 @@ class QQmlEngine;
 // The program's native types and singletons as QML sees them. Call once, before the
 // QML engine is created.
 void registerSereluxQmlTypes();
+
+// Singleton factory: the process-wide application context, which stays owned by the
+// program so that every document and the native code share it.
+QObject *createSystemContext(QQmlEngine *engine, QJSEngine *scriptEngine);
