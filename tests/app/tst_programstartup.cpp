@@ -132,6 +132,9 @@ void tst_ProgramStartup::registrationsReachQml_data()
     QTest::newRow("types by name") << QByteArray("import QtQml\nimport SystemContext 1.0\n"
                                                  "QtObject { property SrMonitorModel model; property SrVCPNode node }")
                                    << QString();
+    QTest::newRow("menu item") << QByteArray("import SereloMenuItem 1.0\nSereloMenuItem {}") << QString();
+    QTest::newRow("menu list made in QML")
+        << QByteArray("import Serelo 1.0\nSereloMenuItemList {}") << QStringLiteral("internal class");
     QTest::newRow("monitor model made in QML")
         << QByteArray("import SystemContext 1.0\nSrMonitorModel {}") << QStringLiteral("Internal class");
     QTest::newRow("feature node made in QML")

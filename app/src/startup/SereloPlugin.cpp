@@ -1,5 +1,7 @@
 #include "SereloPlugin.h"
 
+#include "SereloMenuItemList.h"
+
 #include <QQmlModuleRegistration>
 #include <QtQml/qqml.h>
 
@@ -10,6 +12,8 @@ SereloPlugin::SereloPlugin(QObject *parent)
 
 void qml_register_types_Serelo()
 {
+    qmlRegisterUncreatableType<SereloMenuItemList>("Serelo", 1, 0, "SereloMenuItemList",
+                                                   QStringLiteral("internal class"));
     qmlRegisterModule("Serelo", 1, 0);
 }
 

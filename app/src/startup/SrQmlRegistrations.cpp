@@ -1,5 +1,7 @@
 #include "SrQmlRegistrations.h"
 
+#include "SereloMacSystemTray.h"
+#include "SereloMenuItem.h"
 #include "SrMonitorModel.h"
 #include "SrVCPNode.h"
 #include "SystemContext.h"
@@ -30,4 +32,6 @@ void registerSereluxQmlTypes()
     // Monitor models and their feature nodes are made by the application context only.
     qmlRegisterUncreatableType<SrMonitorModel>("SystemContext", 1, 0, "SrMonitorModel", internalClass);
     qmlRegisterUncreatableType<SrVCPNode>("SystemContext", 1, 0, "SrVCPNode", internalClass);
+    qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
+    qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
 }
