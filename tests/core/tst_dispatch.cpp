@@ -4,9 +4,11 @@
 #include "XEnablePooledAllocation.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -112,6 +114,7 @@ private Q_SLOTS:
     void manyPendingTasksRunInOrder();
     void poolFallsBackToHeapWhenExhausted();
     void namedQueueThreadEndsWithLastHandle();
+    void droppedQueueThreadIsFreedAsTheApplicationGoes();
     void childQueuesShareThreadAndDropTheirTasks();
     void mainQueueRunsOnApplicationThread();
     void endedThreadDiscardsAndRunsInline();
@@ -478,6 +481,16 @@ void TestDispatch::namedQueueThreadEndsWithLastHandle()
     QVERIFY(ran);
 }
 
+void TestDispatch::droppedQueueThreadIsFreedAsTheApplicationGoes()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("thread freed\n"));
+    QCOMPARE(child.exitCode(), 0);
+}
+
 void TestDispatch::childQueuesShareThreadAndDropTheirTasks()
 {
     auto parent = QSharedPointer<XDispatch>::create(QStringLiteral("tst.dispatch.parent"));
@@ -567,5 +580,30 @@ void TestDispatch::endedThreadDiscardsAndRunsInline()
     QCOMPARE(trace.steps(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestDispatch)
+namespace {
+
+// The child: drops a queue with a thread of its own and ends without another turn of the
+// event loop, which is what frees an ended thread while the application runs. A post
+// routine added first runs last and tells whether the thread was freed all the same.
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    static QPointer<QThread> queueThread;
+    qAddPostRoutine([] { std::printf(queueThread ? "thread kept\n" : "thread freed\n"); });
+    auto queue = QSharedPointer<XDispatch>::create(QStringLiteral("tst.dispatch.ending"));
+    queueThread = queue->thread();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestDispatch test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_dispatch.moc"

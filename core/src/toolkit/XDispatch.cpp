@@ -4,6 +4,7 @@
 #include "XDispatchWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMutex>
 #include <QVariant>
@@ -60,6 +61,55 @@ void clearRegistry()
     registry().cleanupRegistered = false;
 }
 
+// Threads of dropped queues, until they are freed. A thread object is freed by the
+// application's event loop once the thread has ended; a thread that ends after the loop's
+// last turn would never be, so the application's teardown frees the ones left.
+struct EndingThreads
+{
+    QBasicMutex mutex;
+    QList<QPointer<QThread>> threads;
+    bool cleanupRegistered = false;
+};
+
+EndingThreads &endingThreads()
+{
+    static EndingThreads instance;
+    return instance;
+}
+
+// A dropped queue has no task left to run, so its thread ends soon after quit().
+constexpr int EndingThreadWaitMs = 30000;
+
+void freeEndingThreads()
+{
+    QList<QPointer<QThread>> threads;
+    {
+        QMutexLocker locker(&endingThreads().mutex);
+        threads.swap(endingThreads().threads);
+        endingThreads().cleanupRegistered = false;
+    }
+    for (const QPointer<QThread> &thread : std::as_const(threads)) {
+        if (thread && thread->wait(QDeadlineTimer(EndingThreadWaitMs)))
+            delete thread.data();
+    }
+}
+
+void endThread(QThread *thread)
+{
+    {
+        // Listed while it still runs: once it has ended, the event loop may free it any time.
+        QMutexLocker locker(&endingThreads().mutex);
+        QList<QPointer<QThread>> &threads = endingThreads().threads;
+        threads.removeIf([](const QPointer<QThread> &listed) { return listed.isNull(); });
+        threads.append(thread);
+        if (!endingThreads().cleanupRegistered) {
+            endingThreads().cleanupRegistered = true;
+            qAddPostRoutine(freeEndingThreads);
+        }
+    }
+    thread->quit();
+}
+
 qint64 msecsUntil(const QDateTime &when)
 {
     return QDateTime::currentDateTime().msecsTo(when);
@@ -102,7 +152,7 @@ XDispatch::~XDispatch()
     m_worker.reset();
     if (m_ownsThread) {
         if (QThread *thread = m_thread.data())
-            thread->quit();
+            endThread(thread);
     }
 }
 
