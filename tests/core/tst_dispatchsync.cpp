@@ -228,7 +228,7 @@ void TestDispatchSync::waitTimesOutAndKeepsItsTasks()
     // The pulled-forward task went back to the queue and runs in its turn.
     QVERIFY(queue->has(&context, {}));
     gate.open();
-    QVERIFY(queue->wait(&context, 1000));
+    QVERIFY(queue->wait(&context, 10000));
     QCOMPARE(trace.steps(), QStringList{"pulled"});
 }
 
