@@ -9,6 +9,7 @@ packages=(
   # Qt 6.4
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev-tools qt6-declarative-dev-tools
   qt6-l10n-tools libqt6opengl6-dev libgl-dev qt6-qpa-plugins libgl1-mesa-dri
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls

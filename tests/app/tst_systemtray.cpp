@@ -43,6 +43,7 @@ private Q_SLOTS:
     void chosenEntryReportsItsIndex();
     void menuHoldsCopies();
     void toolTipSignalsOnlyChanges();
+    void startsWithTheShippedImages();
 };
 
 void SystemTrayTest::menuBuiltFromItems_data()
@@ -146,6 +147,14 @@ void SystemTrayTest::toolTipSignalsOnlyChanges()
     tray.setToolTip(QStringLiteral("Break in 5 minutes"));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(tray.QSystemTrayIcon::toolTip(), QStringLiteral("Break in 5 minutes"));
+}
+
+void SystemTrayTest::startsWithTheShippedImages()
+{
+    SereloMacSystemTray tray;
+    QVERIFY(!tray.QSystemTrayIcon::icon().isNull());
+    // The window icon is read through the ICO image plug-in, so this also checks its format.
+    QVERIFY(!QIcon(QStringLiteral(":/image/serelux.ico")).pixmap(32).isNull());
 }
 
 QTEST_MAIN(SystemTrayTest)

@@ -208,6 +208,9 @@ public:
     Q_INVOKABLE void postCancel(QObject *context, const QString &tag);
     Q_INVOKABLE void postCancelAll();
 
+    // Starts a new copy of the program and ends this one through the event loop.
+    Q_INVOKABLE static void restartApplication();
+
     // Toasts are shown only while the setting "toast" is true.
     Q_INVOKABLE void showToast(const QString &message, qint64 duration = 2000);
     void checkToast();

@@ -9,6 +9,7 @@
 #include "MovrelValues.h"
 #include "XDispatch.h"
 #include "XEnvironment.h"
+#include "XPlatform.h"
 #include "XQml.h"
 
 #include <QDebug>
@@ -149,6 +150,11 @@ void MovrelContext::postCancelAll()
 {
     m_dispatch->removeAll();
     m_toasts->recover();
+}
+
+void MovrelContext::restartApplication()
+{
+    XPlatform::restartApplication(false);
 }
 
 void MovrelContext::showToast(const QString &message, qint64 duration)
