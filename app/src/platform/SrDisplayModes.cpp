@@ -18,6 +18,15 @@ bool isSelectable(const SrDisplayMode &mode, int maxRefreshRate)
     return mode.hasSize() && mode.isUsable() && withinRate(mode, maxRefreshRate);
 }
 
+struct XrandrRotation
+{
+    int degrees;
+    const char *name;
+};
+
+// xrandr turns "left" counter-clockwise; the degrees here count clockwise.
+constexpr XrandrRotation XrandrRotations[] = {{0, "normal"}, {90, "right"}, {180, "inverted"}, {270, "left"}};
+
 bool widthThenHeight(const QSize &a, const QSize &b)
 {
     return a.width() != b.width() ? a.width() < b.width() : a.height() < b.height();
@@ -109,6 +118,39 @@ XrandrOutputModes parseXrandrModes(const QString &queryText, const QString &outp
         }
     }
     return result;
+}
+
+int parseXrandrRotation(const QString &queryText, const QString &outputName)
+{
+    // "<name> connected [primary] 1920x1080+0+0 [left] (normal left inverted right ...) ...":
+    // the rotation follows the geometry, which only an output that is on has.
+    static const QRegularExpression geometry(QStringLiteral(R"(^\d+x\d+\+\d+\+\d+$)"));
+    const QStringList lines = queryText.split(u'\n');
+    for (const QString &line : lines) {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        if (line.isEmpty() || line.front().isSpace() || words.size() < 3 || words.at(0) != outputName
+            || words.at(1) != QLatin1String("connected"))
+            continue;
+        for (qsizetype i = 2; i + 1 < words.size(); ++i) {
+            if (!geometry.match(words.at(i)).hasMatch())
+                continue;
+            for (const XrandrRotation &rotation : XrandrRotations) {
+                if (words.at(i + 1) == QLatin1String(rotation.name))
+                    return rotation.degrees;
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+QString xrandrRotationName(int degrees)
+{
+    for (const XrandrRotation &rotation : XrandrRotations) {
+        if (rotation.degrees == degrees)
+            return QString::fromLatin1(rotation.name);
+    }
+    return {};
 }
 
 } // namespace SrDisplayModes

@@ -60,4 +60,11 @@ struct XrandrOutputModes
 };
 XrandrOutputModes parseXrandrModes(const QString &queryText, const QString &outputName);
 
+// The clockwise rotation in degrees of a connected output in the text of `xrandr --query`;
+// 0 when it is missing, off or not rotated.
+int parseXrandrRotation(const QString &queryText, const QString &outputName);
+
+// The xrandr name of a clockwise rotation by 0, 90, 180 or 270 degrees; empty for any other angle.
+QString xrandrRotationName(int degrees);
+
 } // namespace SrDisplayModes

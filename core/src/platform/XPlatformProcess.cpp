@@ -5,7 +5,7 @@
 
 namespace {
 
-// Audio tools answer in milliseconds; a hung audio service must not hang the caller.
+// The tools run here answer in milliseconds; a hung service must not hang the caller.
 constexpr int ToolTimeoutMs = 3000;
 
 } // namespace
