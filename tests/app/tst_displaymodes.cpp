@@ -58,6 +58,8 @@ private Q_SLOTS:
     void selectMode();
     void xrandrModes_data();
     void xrandrModes();
+    void xrandrRotation_data();
+    void xrandrRotation();
 };
 
 void TestDisplayModes::availableResolutions_data()
@@ -157,6 +159,29 @@ void TestDisplayModes::xrandrModes()
     }
     QCOMPARE(modes, expectedModes);
     QCOMPARE(parsed.current, expectedCurrent);
+}
+
+void TestDisplayModes::xrandrRotation_data()
+{
+    QTest::addColumn<QString>("rotation");
+    QTest::addColumn<int>("degrees");
+
+    QTest::newRow("not rotated") << "normal" << 0;
+    QTest::newRow("clockwise") << "right" << 90;
+    QTest::newRow("upside down") << "inverted" << 180;
+    QTest::newRow("counter-clockwise") << "left" << 270;
+}
+
+// Reading a rotation back gives the angle that was set with its name.
+void TestDisplayModes::xrandrRotation()
+{
+    QFETCH(QString, rotation);
+    QFETCH(int, degrees);
+    const QString query = QStringLiteral("HDMI-1 connected primary 1080x1920+0+0 %1 (normal left inverted right x "
+                                         "axis y axis) 527mm x 296mm\n   1920x1080     60.00*+\n")
+                              .arg(rotation == QLatin1String("normal") ? QString() : rotation);
+    QCOMPARE(SrDisplayModes::parseXrandrRotation(query, QStringLiteral("HDMI-1")), degrees);
+    QCOMPARE(SrDisplayModes::xrandrRotationName(degrees), rotation);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayModes)
