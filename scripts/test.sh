@@ -16,7 +16,10 @@ if [ "${1:-}" = "--tsan" ]; then
 fi
 
 "$root/scripts/install-deps.sh"
+# -O1 with line tables only: sanitizer reports keep their file and line, and a clean
+# build on a two-core machine stays well inside the time CI allows.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DSERELUX_BUILD_TESTS=ON -DSERELUX_BUILD_BENCH=ON "${sanitizer[@]}"
 cmake --build "$build" --parallel
 
