@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/serelux.ico")));
 
-    XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral(SERELUX_VERSION));
     QVariantMap launchOptions;
     XPlatform::initializeApplication(&app, launchOptions);
     // The platform layer sets it only while it writes its system information. Qt Quick
