@@ -60,6 +60,8 @@ private Q_SLOTS:
     void xrandrModes();
     void xrandrRotation_data();
     void xrandrRotation();
+    void xrandrOutputByEdid_data();
+    void xrandrOutputByEdid();
 };
 
 void TestDisplayModes::availableResolutions_data()
@@ -182,6 +184,50 @@ void TestDisplayModes::xrandrRotation()
                               .arg(rotation == QLatin1String("normal") ? QString() : rotation);
     QCOMPARE(SrDisplayModes::parseXrandrRotation(query, QStringLiteral("HDMI-1")), degrees);
     QCOMPARE(SrDisplayModes::xrandrRotationName(degrees), rotation);
+}
+
+namespace {
+
+// Two monitors whose EDIDs span two lines each, and a disconnected output whose EDID
+// property is left over from a monitor that was unplugged.
+const char *const kXrandrProps = "Screen 0: minimum 320 x 200, current 3840 x 1080, maximum 16384 x 16384\n"
+                                 "HDMI-1 connected primary 1920x1080+0+0 (normal left inverted right x axis y axis)\n"
+                                 "\tEDID: \n"
+                                 "\t\t00ffffffffffff000e6f\n"
+                                 "\t\t0a0b0c0d\n"
+                                 "\tBroadcastRGB: Automatic \n"
+                                 "   1920x1080     60.00*+\n"
+                                 "DP-1 disconnected (normal left inverted right x axis y axis)\n"
+                                 "\tEDID: \n"
+                                 "\t\t00ffffffffffff001111\n"
+                                 "DP-2 connected 1920x1080+1920+0 (normal left inverted right x axis y axis)\n"
+                                 "\tEDID: \n"
+                                 "\t\t00ffffffffffff002222\n"
+                                 "\t\t3344\n";
+
+} // namespace
+
+void TestDisplayModes::xrandrOutputByEdid_data()
+{
+    QTest::addColumn<QByteArray>("edidHex");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first output") << QByteArray("00ffffffffffff000e6f0a0b0c0d") << "HDMI-1";
+    QTest::newRow("EDID ends the text") << QByteArray("00ffffffffffff0022223344") << "DP-2";
+    QTest::newRow("disconnected output") << QByteArray("00ffffffffffff001111") << "";
+    QTest::newRow("only the first line of an EDID") << QByteArray("00ffffffffffff000e6f") << "";
+    QTest::newRow("unknown monitor") << QByteArray("00ffffffffffff009999") << "";
+    QTest::newRow("display without EDID") << QByteArray() << "";
+}
+
+// The kernel's connector names differ from the X drivers' output names, so the output is
+// found by the monitor's EDID.
+void TestDisplayModes::xrandrOutputByEdid()
+{
+    QFETCH(QByteArray, edidHex);
+    QFETCH(QString, expected);
+    QCOMPARE(SrDisplayModes::xrandrOutputWithEdid(QString::fromLatin1(kXrandrProps), QByteArray::fromHex(edidHex)),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayModes)

@@ -1,6 +1,7 @@
 #include "SrDisplayModeTool.h"
 
 #include "DisplayPlatform.h"
+#include "SrDisplayModes.h"
 #include "XPlatformProcess_p.h"
 
 #include <QDebug>
@@ -10,7 +11,21 @@ namespace {
 class XrandrTool final : public SrDisplayModeTool
 {
 public:
-    QString outputName(quint32 displayId) override { return DisplayPlatform::current()->connectorName(displayId); }
+    // The output showing the monitor's EDID; the connector name where xrandr lists no
+    // EDID, which is right for drivers that keep the kernel's names.
+    QString outputName(quint32 displayId) override
+    {
+        const std::shared_ptr<DisplayPlatform> platform = DisplayPlatform::current();
+        const QByteArray edid = platform->edid(displayId);
+        if (!edid.isEmpty()) {
+            if (const std::optional<QString> props = run({QStringLiteral("--prop")})) {
+                const QString output = SrDisplayModes::xrandrOutputWithEdid(*props, edid);
+                if (!output.isEmpty())
+                    return output;
+            }
+        }
+        return platform->connectorName(displayId);
+    }
 
     std::optional<QString> run(const QStringList &arguments) override
     {

@@ -144,6 +144,39 @@ int parseXrandrRotation(const QString &queryText, const QString &outputName)
     return 0;
 }
 
+QString xrandrOutputWithEdid(const QString &propText, const QByteArray &edid)
+{
+    // "<name> connected ...", then indented properties; the EDID is "EDID:" followed by
+    // lines of hexadecimal digits, 32 to a line.
+    static const QRegularExpression hexLine(QStringLiteral(R"(^[0-9a-fA-F]+$)"));
+    if (edid.isEmpty())
+        return {};
+
+    QString output;
+    QByteArray hex;
+    bool inEdid = false;
+    const auto matches = [&] { return !output.isEmpty() && QByteArray::fromHex(hex) == edid; };
+    const QStringList lines = propText.split(u'\n');
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (inEdid && hexLine.match(text).hasMatch()) {
+            hex += text.toLatin1();
+            continue;
+        }
+        if (inEdid && matches())
+            return output;
+        inEdid = false;
+        if (!line.isEmpty() && !line.front().isSpace()) {
+            const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+            output = words.size() >= 2 && words.at(1) == QLatin1String("connected") ? words.at(0) : QString();
+        } else if (text == QLatin1String("EDID:")) {
+            inEdid = true;
+            hex.clear();
+        }
+    }
+    return inEdid && matches() ? output : QString();
+}
+
 QString xrandrRotationName(int degrees)
 {
     for (const XrandrRotation &rotation : XrandrRotations) {

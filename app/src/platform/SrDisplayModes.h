@@ -64,6 +64,11 @@ XrandrOutputModes parseXrandrModes(const QString &queryText, const QString &outp
 // 0 when it is missing, off or not rotated.
 int parseXrandrRotation(const QString &queryText, const QString &outputName);
 
+// The connected output whose EDID, as `xrandr --prop` prints it, is this one; empty when
+// none is. The kernel and the X drivers name one connector differently ("HDMI-A-1" and
+// "HDMI-1" or "HDMI1"), while the monitor's EDID is the same on both sides.
+QString xrandrOutputWithEdid(const QString &propText, const QByteArray &edid);
+
 // The xrandr name of a clockwise rotation by 0, 90, 180 or 270 degrees; empty for any other angle.
 QString xrandrRotationName(int degrees);
 
