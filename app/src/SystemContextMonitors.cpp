@@ -117,6 +117,7 @@ void SystemContext::reconnectCurrentMonitor()
         for (SrMonitorModel *model : std::as_const(m_monitorModelList)) {
             if (model->isModelSupported() && model->serialNumber() == m_currentSerialNumber) {
                 setCurrentMonitorModel(model);
+                m_settingsSync.postDisplayDefaultSettings();
                 Q_EMIT monitorReconnectSuccess();
                 setMonitorReconnect(false);
                 break;

@@ -375,12 +375,16 @@ private Q_SLOTS:
         QCOMPARE(context.currentMonitorModel(), nullptr);
         QVERIFY(context.monitorReconnect());
 
+        context.setLowLightReminder(true);
+        QSignalSpy pollingRestart(&context, &SystemContext::lowLightReminderChanged);
         attached.monitors.at(0)->setConnected(true);
         QVERIFY(buildList(context));
         QVERIFY(context.currentMonitorModel());
         QCOMPARE(context.currentMonitorModel()->serialNumber(), QStringLiteral("SERIAL-B"));
         QCOMPARE(success.size(), 1);
         QVERIFY(!context.monitorReconnect());
+        // The reconnected monitor's settings are read again, which restarts the sensor polling.
+        QTRY_COMPARE_WITH_TIMEOUT(pollingRestart.size(), 1, ListTimeoutMs);
     }
 
     void readyToQuitWaitsForTheVolumeWrite()

@@ -56,6 +56,11 @@ void SrMonitorSettingsSync::getDisplayDefaultSettings()
     model->syncAdjustDuration();
 }
 
+void SrMonitorSettingsSync::postDisplayDefaultSettings()
+{
+    m_queue->post(this, QString(), [this] { getDisplayDefaultSettings(); });
+}
+
 void SrMonitorSettingsSync::requestDisplayDefaultInternal()
 {
     SrMonitorModel *model = m_monitors.current();

@@ -23,6 +23,8 @@ public:
     void syncOSDSettings();
     // Colour mode, blue-light level and brightness; any thread.
     void getDisplayDefaultSettings();
+    // The same read, queued behind what the context's queue still has to do.
+    void postDisplayDefaultSettings();
 
 Q_SIGNALS:
     // After a settings read: the sensor polling should start again for this monitor.
