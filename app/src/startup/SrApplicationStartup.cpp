@@ -1,0 +1,83 @@
+#include "SrApplicationStartup.h"
+
+#include "SrInstanceLock.h"
+#include "SrMainWindow.h"
+#include "SrQmlRegistrations.h"
+#include "SystemContext.h"
+#include "XEnvironment.h"
+#include "XPlatform.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr int ExitAnotherInstanceRuns = 1;
+
+} // namespace
+
+SrApplicationStartup::SrApplicationStartup(int &argc, char **argv)
+    : m_argc(argc)
+    , m_argv(argv)
+{
+}
+
+SrApplicationStartup::~SrApplicationStartup() = default;
+
+int SrApplicationStartup::start()
+{
+    XPlatform::initializePlatform(m_argc, m_argv);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+
+    m_instanceLock = std::make_unique<SrInstanceLock>();
+    if (!m_instanceLock->tryLock()) {
+        // The logger is not running yet: this goes to Qt's default output.
+        qWarning("[UI] prevent multiple application instances");
+        return ExitAnotherInstanceRuns;
+    }
+
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/serelux.ico")));
+
+    startFramework();
+    registerSereluxQmlTypes();
+    createEngineAndContext();
+    return loadMainWindow(*m_engine, QUrl(QStringLiteral("qrc:/qml/Serelo/main.qml")));
+}
+
+QQuickWindow *SrApplicationStartup::mainWindow() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+}
+
+void SrApplicationStartup::startFramework()
+{
+    XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral(SERELUX_VERSION));
+    XPlatform::initializeApplication(m_application.get(), m_launchOptions);
+    // The platform layer sets it only while it writes its system information. Qt Quick
+    // turns on its debug output when the variable exists at all, even empty, so it goes.
+    qunsetenv("QSG_INFO");
+}
+
+void SrApplicationStartup::createEngineAndContext()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    XPlatform::initializeQmlEngine(m_engine.get(), m_launchOptions);
+    SystemContext::initialize();
+    SystemContext::getInstance()->setEngine(m_engine.get());
+
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->addImportPath(QStringLiteral("qrc:/qml/"));
+    m_engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/modules"));
+    m_engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/imports"));
+    // Plug-ins built beside the program (PellixLottie) sit in <build>/qml.
+    m_engine->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
+}
