@@ -1,0 +1,140 @@
+#include "IsolatedHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// Generous: a sanitizer build of the program starting on a loaded machine.
+constexpr int StartTimeoutMs = 120000;
+
+const QByteArray MonitorLine("[monitor] Model:");
+
+bool listsBothMonitors(const QByteArray &text)
+{
+    return text.contains(QByteArray(MonitorLine + " \"E27SX\"")) && text.contains(QByteArray(MonitorLine + " \"B24LB\""));
+}
+
+// Everything the program logged into the home folder of the test.
+QByteArray homeLog(const SereluxTest::IsolatedHome &home)
+{
+    const QDir folder(home.filePath(QStringLiteral(".local/share/Corvane/Serelux/log")));
+    QByteArray text;
+    for (const QString &name : folder.entryList({QStringLiteral("Serelux-*.log")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll();
+    }
+    return text;
+}
+
+// One run of the built program as a user starts it: the environment of the test (its home
+// folder, runtime folder and X server) and two simulated monitors. Both output channels
+// are kept.
+class ProgramRun
+{
+public:
+    ProgramRun()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SERELUX_SIMULATED_MONITORS"), QStringLiteral("sensors,lowblue"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(SERELUX_PROGRAM), QStringList());
+    }
+
+    ~ProgramRun() { kill(); }
+
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    QProcess &process() { return m_process; }
+
+    QByteArray output()
+    {
+        m_output += m_process.readAll();
+        return m_output;
+    }
+
+    // Ends it without any clean-up, as a crash would.
+    void kill()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(StartTimeoutMs);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+// The built program in its own process: the single-instance lock, the log in the home
+// folder and the monitor list at start.
+class tst_ProgramRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsMonitorsIntoItsLog();
+    void secondInstanceGivesUp();
+    void startsAfterACrashedInstance();
+};
+
+void tst_ProgramRun::listsMonitorsIntoItsLog()
+{
+    SereluxTest::IsolatedHome home;
+    ProgramRun program;
+    QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(program.output()), StartTimeoutMs);
+    // The logger writes its file a moment after the lines come.
+    QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(homeLog(home)), StartTimeoutMs);
+    QCOMPARE(program.process().state(), QProcess::Running);
+}
+
+void tst_ProgramRun::secondInstanceGivesUp()
+{
+    SereluxTest::IsolatedHome home;
+    ProgramRun first;
+    QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(first.output()), StartTimeoutMs);
+
+    QElapsedTimer waited;
+    waited.start();
+    ProgramRun second;
+    QVERIFY(second.process().waitForFinished(StartTimeoutMs));
+    // It gave the lock time to come free, and it did not wait for the first to end.
+    QVERIFY(waited.elapsed() >= 450);
+    QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.process().exitCode(), 1);
+    QVERIFY2(second.output().contains("[UI] prevent multiple application instances"), second.output().constData());
+    QVERIFY(!second.output().contains(MonitorLine));
+
+    QCOMPARE(first.process().state(), QProcess::Running);
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("runtime/Serelux.lock"))));
+}
+
+void tst_ProgramRun::startsAfterACrashedInstance()
+{
+    SereluxTest::IsolatedHome home;
+    {
+        ProgramRun crashed;
+        QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(crashed.output()), StartTimeoutMs);
+        crashed.kill();
+    }
+    // Left behind by its dead owner.
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("runtime/Serelux.lock"))));
+
+    ProgramRun next;
+    QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(next.output()), StartTimeoutMs);
+    QCOMPARE(next.process().state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(tst_ProgramRun)
+
+#include "tst_programrun.moc"
