@@ -1,3 +1,4 @@
+#include "PackageSigning.h"
 #include "TestFiles.h"
 #include "XPlatform.h"
 #include "XPlatform_p.h"
@@ -14,10 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 using SereluxTest::readFile;
+using SereluxTest::signFile;
 using SereluxTest::writeFile;
 
 namespace {
@@ -43,30 +42,6 @@ bool runTar(const QString &workingFolder, const QStringList &arguments)
     tar.setWorkingDirectory(workingFolder);
     tar.start(QStringLiteral("tar"), arguments);
     return tar.waitForFinished(60000) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
-}
-
-QByteArray sign(const QString &path, const XRsaCipherPtr &key)
-{
-    const QByteArray pem = key->toPEM(QString());
-    BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
-    EVP_PKEY *privateKey = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    EVP_MD_CTX *context = EVP_MD_CTX_new();
-    const QByteArray data = readFile(path);
-    size_t size = 0;
-    QByteArray signature;
-    if (EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, privateKey) == 1
-        && EVP_DigestSign(context, nullptr, &size, reinterpret_cast<const unsigned char *>(data.constData()),
-                          size_t(data.size()))
-               == 1) {
-        signature.resize(qsizetype(size));
-        EVP_DigestSign(context, reinterpret_cast<unsigned char *>(signature.data()), &size,
-                       reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
-        signature.resize(qsizetype(size));
-    }
-    EVP_MD_CTX_free(context);
-    EVP_PKEY_free(privateKey);
-    return signature;
 }
 
 // The id of a process that has already ended.
@@ -178,7 +153,7 @@ QString tst_PlatformUpdate::prepareGoodPackage()
     const QString built = m_base->filePath(QStringLiteral("built"));
     makeProgramFolder(built, "new");
     const QString package = packageOf(built);
-    if (!writeFile(package + QStringLiteral(".sig"), sign(package, m_key)))
+    if (!writeFile(package + QStringLiteral(".sig"), signFile(package, m_key->toPEM(QString()))))
         return {};
     return prepare(package);
 }
@@ -232,7 +207,7 @@ void tst_PlatformUpdate::refusedPackage()
     const QString package = packageOf(built, members);
     QVERIFY(!package.isEmpty());
     if (fault != u"unsigned")
-        QVERIFY(writeFile(package + QStringLiteral(".sig"), sign(package, fault == u"other key" ? m_otherKey : m_key)));
+        QVERIFY(writeFile(package + QStringLiteral(".sig"), signFile(package, (fault == u"other key" ? m_otherKey : m_key)->toPEM(QString()))));
     if (fault == u"altered") {
         QFile file(package);
         QVERIFY(file.open(QIODevice::Append));
@@ -265,7 +240,7 @@ void tst_PlatformUpdate::updateWithoutKeyIsRefused()
     const QString built = m_base->filePath(QStringLiteral("built"));
     makeProgramFolder(built, "new");
     const QString package = packageOf(built);
-    QVERIFY(writeFile(package + QStringLiteral(".sig"), sign(package, m_key)));
+    QVERIFY(writeFile(package + QStringLiteral(".sig"), signFile(package, m_key->toPEM(QString()))));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] update package refused: .* \"no usable public key\"")));
     QVERIFY(!XPlatform::installApplicationUpdate(package, {}, true));
 }

@@ -1,5 +1,7 @@
 #include "XPackageSignature.h"
 
+#include "XEnvironment.h"
+
 #include <QFile>
 
 #include <openssl/evp.h>
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr qint64 PieceSize = 64 * 1024;
+constexpr qint64 MaxSignatureSize = 64 * 1024;
 
 struct KeyDeleter
 {
@@ -58,4 +61,18 @@ QString XPackageSignature::check(const QString &filePath, const QByteArray &sign
     if (EVP_DigestVerifyFinal(context.get(), bytes, size_t(signature.size())) != 1)
         return QStringLiteral("the signature does not match");
     return {};
+}
+
+QString XPackageSignature::checkDetached(const QString &filePath, const QString &signaturePath,
+                                         const QByteArray &publicKeyPem)
+{
+    QFile signatureFile(signaturePath);
+    if (!signatureFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("no signature: ") + signatureFile.errorString();
+    return check(filePath, signatureFile.read(MaxSignatureSize), publicKeyPem);
+}
+
+QByteArray XPackageSignature::updatePublicKey()
+{
+    return XEnvironment::var(QStringLiteral("ota.package.publickey")).toString().toUtf8();
 }

@@ -3,20 +3,13 @@
 #include "XPlatform.h"
 
 #include "XEnvironment.h"
+#include "XPackageSignature.h"
 #include "XUpdateInstaller.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QtDebug>
-
-namespace {
-
-// The PEM text of the public key whose owner signs update packages. No key ships
-// with the program: the installation's environment document supplies it.
-const QString PackageKeyVariable = QStringLiteral("ota.package.publickey");
-
-} // namespace
 
 bool XPlatform::installApplicationUpdate(const QString &packagePath, const QStringList &arguments, bool flag)
 {
@@ -27,7 +20,7 @@ bool XPlatform::installApplicationUpdate(const QString &packagePath, const QStri
     const QString home = XEnvironment::homeDirPath();
     const XUpdateInstaller installer({root, QDir(root).relativeFilePath(QCoreApplication::applicationFilePath()), home,
                                       QCoreApplication::applicationPid()},
-                                     XEnvironment::var(PackageKeyVariable).toString().toUtf8());
+                                     XPackageSignature::updatePublicKey());
     const QString script = installer.prepare(packagePath);
     if (script.isEmpty())
         return false;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr qint64 MaxSignatureSize = 64 * 1024;
 constexpr int TarTimeoutMs = 120000;
 // How long the script waits for the running program to end, in seconds.
 constexpr int ProgramEndWaitSeconds = 120;
@@ -104,15 +103,12 @@ QString XUpdateInstaller::prepare(const QString &packagePath) const
 
 QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QString &stagingFolder) const
 {
-    QFile signatureFile(packagePath + QString::fromLatin1(SignatureSuffix));
-    if (!signatureFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("no signature: ") + signatureFile.errorString();
-    const QByteArray signature = signatureFile.read(MaxSignatureSize);
-
     const QString copy = QDir(stagingFolder).filePath(QStringLiteral("package.tar.gz"));
     if (!QFile::copy(packagePath, copy))
         return QStringLiteral("can't copy the package");
-    if (const QString mismatch = XPackageSignature::check(copy, signature, m_publicKeyPem); !mismatch.isEmpty())
+    if (const QString mismatch = XPackageSignature::checkDetached(
+            copy, packagePath + QString::fromLatin1(XPackageSignature::DetachedSuffix), m_publicKeyPem);
+        !mismatch.isEmpty())
         return mismatch;
 
     QByteArray listing;

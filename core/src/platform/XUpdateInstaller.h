@@ -6,7 +6,7 @@
 #include <QString>
 
 // Prepares the replacement of an installed program folder by an update package:
-// a .tar.gz of the whole folder with a detached signature beside it (".sig").
+// a .tar.gz of the whole folder with a detached signature beside it (XPackageSignature).
 // The package is copied into a private staging folder beside the installation,
 // and that same copy is verified and unpacked, so nothing can swap it between
 // the check and the use. A generated /bin/sh script then waits for the running
@@ -24,7 +24,6 @@ public:
     };
 
     static constexpr char ScriptName[] = "XAppUpdate.sh";
-    static constexpr char SignatureSuffix[] = ".sig";
     // Beside the installation, the folder it had before the last update.
     static constexpr char PreviousSuffix[] = ".previous";
 
