@@ -1,6 +1,7 @@
 #include "SystemContext.h"
 
 #include "SrMonitorModel.h"
+#include "SrServerLocation.h"
 #include "SystemContextSettings.h"
 #include "XDispatch.h"
 #include "XPlatform.h"
@@ -194,6 +195,10 @@ void SystemContext::setFloatingWindowEnable(bool enabled)
 
 void SystemContext::setDisclaimer(bool accepted)
 {
+    if (m_isDisclaimer == accepted)
+        return;
+    // The consent covers the IP lookup of the server region.
+    SrServerLocation::instance()->setQueryWithIpEnabled(accepted);
     storeOption(m_isDisclaimer, accepted, SystemContextSettings::Disclaimer, &SystemContext::isDisclaimerChanged);
 }
 

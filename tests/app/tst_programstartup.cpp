@@ -4,6 +4,7 @@
 #include "SrMainWindow.h"
 #include "SrMonitorModel.h"
 #include "SrQmlRegistrations.h"
+#include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XEnvironment.h"
 
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void registrationsReachQml();
 
     void contextIsOneProgramObject();
+    void serverLocationIsOneObjectInBothModules();
 
     void rootDocument_data();
     void rootDocument();
@@ -133,6 +135,10 @@ void tst_ProgramStartup::registrationsReachQml_data()
                                                  "QtObject { property SrMonitorModel model; property SrVCPNode node }")
                                    << QString();
     QTest::newRow("menu item") << QByteArray("import SereloMenuItem 1.0\nSereloMenuItem {}") << QString();
+    QTest::newRow("server location")
+        << QByteArray("import QtQml\nimport SrServerLocation 1.0\n"
+                      "QtObject { property bool checked: SrServerLocation.initialChecked }")
+        << QString();
     QTest::newRow("menu list made in QML")
         << QByteArray("import Serelo 1.0\nSereloMenuItemList {}") << QStringLiteral("internal class");
     QTest::newRow("monitor model made in QML")
@@ -174,6 +180,24 @@ void tst_ProgramStartup::contextIsOneProgramObject()
     // Still alive after the engines are gone: the program owns it.
     QVERIFY(context);
     QCOMPARE(MovrelContext::instance(), context.data());
+}
+
+void tst_ProgramStartup::serverLocationIsOneObjectInBothModules()
+{
+    const QPointer<SrServerLocation> location = SrServerLocation::instance();
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport SrServerLocation 1.0 as Own\nimport Serelo 1.0 as Module\n"
+                          "QtObject { property QtObject own: Own.SrServerLocation;"
+                          " property QtObject module: Module.SrServerLocation }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("own").value<QObject *>(), location.data());
+        QCOMPARE(object->property("module").value<QObject *>(), location.data());
+    }
+    QVERIFY(location);
 }
 
 void tst_ProgramStartup::rootDocument_data()

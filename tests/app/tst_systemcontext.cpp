@@ -1,6 +1,7 @@
 #include "IsolatedHome.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
+#include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XEnvironment.h"
 #include "XPlatform.h"
@@ -253,12 +254,15 @@ private Q_SLOTS:
     void storedConsentIsAppliedLater()
     {
         store("app/Disclaimer", true);
+        SrServerLocation::instance()->setQueryWithIpEnabled(false);
         SystemContext context;
         QSignalSpy changed(&context, &SystemContext::isDisclaimerChanged);
         // Nothing can reach the GUI thread before it runs its event loop again.
         QVERIFY(!context.isDisclaimer());
         QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), 10000);
         QCOMPARE(changed.size(), 1);
+        // The consent reaches the region lookup.
+        QVERIFY(SrServerLocation::instance()->queryWithIpEnabled());
     }
 
     void autoStartRegistersTheLoginItem()

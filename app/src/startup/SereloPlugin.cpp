@@ -1,6 +1,7 @@
 #include "SereloPlugin.h"
 
 #include "SereloMenuItemList.h"
+#include "SrServerLocation.h"
 
 #include <QQmlModuleRegistration>
 #include <QtQml/qqml.h>
@@ -12,6 +13,7 @@ SereloPlugin::SereloPlugin(QObject *parent)
 
 void qml_register_types_Serelo()
 {
+    qmlRegisterSingletonType<SrServerLocation>("Serelo", 1, 0, "SrServerLocation", &SrServerLocation::create);
     qmlRegisterUncreatableType<SereloMenuItemList>("Serelo", 1, 0, "SereloMenuItemList",
                                                    QStringLiteral("internal class"));
     qmlRegisterModule("Serelo", 1, 0);

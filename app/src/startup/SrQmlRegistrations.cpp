@@ -3,6 +3,7 @@
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
 #include "SrMonitorModel.h"
+#include "SrServerLocation.h"
 #include "SrVCPNode.h"
 #include "SystemContext.h"
 
@@ -26,12 +27,18 @@ QObject *createSystemContext(QQmlEngine *, QJSEngine *)
     return context;
 }
 
+QObject *createSrServerLocation(QQmlEngine *, QJSEngine *)
+{
+    return SrServerLocation::instance();
+}
+
 void registerSereluxQmlTypes()
 {
     qmlRegisterSingletonType<SystemContext>("SystemContext", 1, 0, "SystemContext", createSystemContext);
     // Monitor models and their feature nodes are made by the application context only.
     qmlRegisterUncreatableType<SrMonitorModel>("SystemContext", 1, 0, "SrMonitorModel", internalClass);
     qmlRegisterUncreatableType<SrVCPNode>("SystemContext", 1, 0, "SrVCPNode", internalClass);
+    qmlRegisterSingletonType<SrServerLocation>("SrServerLocation", 1, 0, "SrServerLocation", createSrServerLocation);
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
 }

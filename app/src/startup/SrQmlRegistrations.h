@@ -11,3 +11,7 @@ void registerSereluxQmlTypes();
 // Singleton factory: the process-wide application context, which stays owned by the
 // program so that every document and the native code share it.
 QObject *createSystemContext(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+// Singleton factory: the process-wide server-region lookup, the same object that the
+// module "Serelo" hands out.
+QObject *createSrServerLocation(QQmlEngine *engine, QJSEngine *scriptEngine);
