@@ -248,12 +248,20 @@ void tst_ServerLocation::localeDecidesWithoutNetwork()
     XNetworkContext::instance()->updateStatusLater(0);
     QTRY_VERIFY_WITH_TIMEOUT(!XNetworkContext::instance()->isAccessible(), DecisionTimeoutMs);
 
+    m_server.script(GeolocationPath, jsonReply(200, unitedStates));
     const qsizetype requestsBefore = m_server.requests().size();
     const auto location = start(true);
     QTRY_VERIFY_WITH_TIMEOUT(location->initialChecked(), DecisionTimeoutMs);
     QCOMPARE(location->locationStatus(), SrServerLocation::NoLocation);
     QVERIFY(!location->isWorldWide());
     QCOMPARE(m_server.requests().size(), requestsBefore);
+
+    // Once the network is back, the service is asked.
+    FakeAddresses::set({QStringLiteral("192.0.2.10")});
+    XNetworkContext::instance()->updateStatusLater(0);
+    QTRY_COMPARE_WITH_TIMEOUT(location->locationStatus(), SrServerLocation::LatandLon, DecisionTimeoutMs);
+    QVERIFY(location->isWorldWide());
+    QCOMPARE(m_server.requests().size(), requestsBefore + 1);
 }
 
 int main(int argc, char **argv)
