@@ -134,6 +134,10 @@ void tst_ProgramStartup::registrationsReachQml_data()
     QTest::newRow("types by name") << QByteArray("import QtQml\nimport SystemContext 1.0\n"
                                                  "QtObject { property SrMonitorModel model; property SrVCPNode node }")
                                    << QString();
+    QTest::newRow("usage report singleton")
+        << QByteArray("import QtQml\nimport SereloReportControl 1.0\n"
+                      "QtObject { property int seconds: SereloReportControl.todayScreenTime }")
+        << QString();
     QTest::newRow("menu item") << QByteArray("import SereloMenuItem 1.0\nSereloMenuItem {}") << QString();
     QTest::newRow("server location")
         << QByteArray("import QtQml\nimport SrServerLocation 1.0\n"

@@ -2,6 +2,7 @@
 
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
+#include "SereloReportControl.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
 #include "SrVCPNode.h"
@@ -32,6 +33,11 @@ QObject *createSrServerLocation(QQmlEngine *, QJSEngine *)
     return SrServerLocation::instance();
 }
 
+QObject *createSereloReportControl(QQmlEngine *, QJSEngine *)
+{
+    return SereloReportControl::instance();
+}
+
 void registerSereluxQmlTypes()
 {
     qmlRegisterSingletonType<SystemContext>("SystemContext", 1, 0, "SystemContext", createSystemContext);
@@ -39,6 +45,8 @@ void registerSereluxQmlTypes()
     qmlRegisterUncreatableType<SrMonitorModel>("SystemContext", 1, 0, "SrMonitorModel", internalClass);
     qmlRegisterUncreatableType<SrVCPNode>("SystemContext", 1, 0, "SrVCPNode", internalClass);
     qmlRegisterSingletonType<SrServerLocation>("SrServerLocation", 1, 0, "SrServerLocation", createSrServerLocation);
+    qmlRegisterSingletonType<SereloReportControl>("SereloReportControl", 1, 0, "SereloReportControl",
+                                                  createSereloReportControl);
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
 }

@@ -15,3 +15,6 @@ QObject *createSystemContext(QQmlEngine *engine, QJSEngine *scriptEngine);
 // Singleton factory: the process-wide server-region lookup, the same object that the
 // module "Serelo" hands out.
 QObject *createSrServerLocation(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+// Singleton factory: the process-wide usage report, owned by the program like the context.
+QObject *createSereloReportControl(QQmlEngine *engine, QJSEngine *scriptEngine);
