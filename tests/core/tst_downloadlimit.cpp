@@ -1,5 +1,6 @@
 #include "IsolatedHome.h"
 #include "XDownloadLimit.h"
+#include "XEnvironment.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void capWindowFollowsClock();
     void capWindowNeedsCapSwitch();
     void capWindowHoldingOnlyItsStartEnds();
+
+    void reservedStorageFollowsStorageWarning();
 };
 
 void tst_DownloadLimit::init()
@@ -360,12 +363,19 @@ void tst_DownloadLimit::capWindowHoldingOnlyItsStartEnds()
     QCOMPARE(clocked.timer()->interval(), hours(24) - 1);
 }
 
+void tst_DownloadLimit::reservedStorageFollowsStorageWarning()
+{
+    // Read once per process, so this is the only reading of it here; the file download
+    // tests check the default of 500 MiB.
+    XEnvironment::varRef(QStringLiteral("warning.storage")) = QStringLiteral("1000000000");
+    QCOMPARE(XDownloadLimit::reservedStorageSpace(), Q_INT64_C(1033554432));
+}
+
 int main(int argc, char **argv)
 {
     SereluxTest::IsolatedHome home;
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("SereluxTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("tst_downloadlimit"));
+    XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("tst_downloadlimit"), QStringLiteral("1.0"));
     tst_DownloadLimit test;
     return QTest::qExec(&test, argc, argv);
 }

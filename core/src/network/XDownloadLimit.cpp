@@ -1,6 +1,7 @@
 #include "XDownloadLimit.h"
 
 #include "PX.h"
+#include "XEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,8 @@ const QString SettingKey = QStringLiteral("DownloadLimit/setting");
 
 constexpr qint64 MinReadPause = 10;
 constexpr qint64 MaxReadPause = 1000;
+constexpr qint64 StorageWarningMargin = 32 * 1024 * 1024;
+constexpr qint64 DefaultReservedStorage = 500 * 1024 * 1024;
 
 __extension__ typedef __int128 WideInt;
 
@@ -113,6 +116,15 @@ qint64 XDownloadLimit::delayToRead(qint64 elapsedMsecs, qint64 bytes) const
     // worked out in 128 bits so that no setting and no byte count can overflow it.
     const WideInt x = WideInt(rate) * 1000 / cap;
     return static_cast<qint64>(qBound(WideInt(MinReadPause), x - 1000, WideInt(MaxReadPause)));
+}
+
+qint64 XDownloadLimit::reservedStorageSpace()
+{
+    static const qint64 reserve = [] {
+        const qint64 warning = XEnvironment::var(QStringLiteral("warning.storage")).toLongLong();
+        return warning > 0 ? warning + StorageWarningMargin : DefaultReservedStorage;
+    }();
+    return reserve;
 }
 
 void XDownloadLimit::setClock(Clock clock)

@@ -40,6 +40,9 @@ public:
     // -1 outside the download windows; else the pause that brings the average rate of
     // `bytes` received over `elapsedMsecs` down to the cap; 0 for none.
     qint64 delayToRead(qint64 elapsedMsecs, qint64 bytes) const;
+    // The free space every download keeps beyond its own size: the environment's
+    // "warning.storage" plus 32 MiB, or 500 MiB without one. Read once per process.
+    static qint64 reservedStorageSpace();
     // The cap in force now, in bytes per millisecond; 0 = no cap. Lock-free.
     qint64 bytesPerSec() const { return m_capInForce.load(std::memory_order_relaxed); }
 
