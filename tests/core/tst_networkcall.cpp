@@ -409,7 +409,7 @@ private Q_SLOTS:
         const auto call = QSharedPointer<XNetworkCall>::create(m_server.url(QStringLiteral("/held")), this);
         const OutcomePtr outcome = std::make_shared<Outcome>();
         QSignalSpy received(&m_server, &ScriptedHttpServer::requestReceived);
-        call->execute(recordData(outcome));
+        call->execute([outcome](int code, const QString &message) { outcome->record(code, message); });
         QVERIFY(received.wait(ReplyTimeoutMs));
 
         call->abort();
