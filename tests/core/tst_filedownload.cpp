@@ -186,6 +186,8 @@ private Q_SLOTS:
     void dataOutsideWindow_data();
     void dataOutsideWindow();
     void waitsForWindowToOpen();
+    void cappedDownloadKeepsEveryByte_data();
+    void cappedDownloadKeepsEveryByte();
     void secondStartStopsFirst();
     void stopDuringVerificationReportsOnce();
     void blockedTargetTakesVariantName();
@@ -580,6 +582,35 @@ void tst_FileDownload::waitsForWindowToOpen()
     QCOMPARE(results.failures, Failures());
     QCOMPARE(readFile(path), body);
     QCOMPARE(m_server.requests().size(), requestsBefore + 1);
+}
+
+void tst_FileDownload::cappedDownloadKeepsEveryByte_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    QTest::newRow("with length") << 0;
+    QTest::newRow("chunked, no length") << 700;
+}
+
+void tst_FileDownload::cappedDownloadKeepsEveryByte()
+{
+    // Under a cap of 1000 bytes a second, reads are put off; bytes still waiting in the
+    // reply when it ends are written before the file is finished.
+    QFETCH(int, chunkSize);
+    const QByteArray body = sampleBody(20000);
+    HttpReply reply = plainReply(body);
+    reply.chunkSize = chunkSize;
+    m_server.script("/file", reply);
+    XDownloadLimit limit;
+    limit.loadSetting(QJsonObject{{QStringLiteral("download_max_switch"), true}, {QStringLiteral("download_max"), 1}});
+
+    ReserveFreeDownload fixture;
+    auto &[download, results] = fixture;
+    download.setLimit(&limit, false);
+    const QString path = target(QStringLiteral("file.bin"));
+    run(download, results, m_server.url(QStringLiteral("/file")), path, md5Of(body));
+
+    QCOMPARE(results.failures, Failures());
+    QCOMPARE(readFile(path), body);
 }
 
 void tst_FileDownload::secondStartStopsFirst()
