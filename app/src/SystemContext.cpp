@@ -1,5 +1,6 @@
 #include "SystemContext.h"
 
+#include "SereloDataCollection.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
 #include "SystemContextSettings.h"
@@ -197,8 +198,9 @@ void SystemContext::setDisclaimer(bool accepted)
 {
     if (m_isDisclaimer == accepted)
         return;
-    // The consent covers the IP lookup of the server region.
+    // The consent covers the IP lookup of the server region and the usage events.
     SrServerLocation::instance()->setQueryWithIpEnabled(accepted);
+    SereloDataCollection::instance()->setDataCollection(accepted);
     storeOption(m_isDisclaimer, accepted, SystemContextSettings::Disclaimer, &SystemContext::isDisclaimerChanged);
 }
 

@@ -2,6 +2,7 @@
 // current monitor, the initial choice and the reconnection to the same
 // physical monitor, and the record of every supported model seen.
 
+#include "SereloDataCollection.h"
 #include "SrMonitorModel.h"
 #include "SystemContext.h"
 #include "SystemContextSettings.h"
@@ -125,6 +126,7 @@ void SystemContext::reconnectCurrentMonitor()
         }
     }
     setMonitorModelListIsBusy(false);
+    SereloDataCollection::instance()->connectMonitor(SereloDataCollection::DETECTED_DEVICE);
 }
 
 void SystemContext::setCurrentMonitorModel(SrMonitorModel *model)

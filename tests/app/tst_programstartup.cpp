@@ -138,6 +138,9 @@ void tst_ProgramStartup::registrationsReachQml_data()
         << QByteArray("import QtQml\nimport SereloReportControl 1.0\n"
                       "QtObject { property int seconds: SereloReportControl.todayScreenTime }")
         << QString();
+    QTest::newRow("usage events") << QByteArray("import QtQml\nimport SereloDataCollection 1.0\n"
+                                                "QtObject { property QtObject collection: SereloDataCollection }")
+                                  << QString();
     QTest::newRow("menu item") << QByteArray("import SereloMenuItem 1.0\nSereloMenuItem {}") << QString();
     QTest::newRow("server location")
         << QByteArray("import QtQml\nimport SrServerLocation 1.0\n"

@@ -1,5 +1,6 @@
 #include "SrQmlRegistrations.h"
 
+#include "SereloDataCollection.h"
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
 #include "SereloReportControl.h"
@@ -38,6 +39,11 @@ QObject *createSereloReportControl(QQmlEngine *, QJSEngine *)
     return SereloReportControl::instance();
 }
 
+QObject *createSereloDataCollection(QQmlEngine *, QJSEngine *)
+{
+    return SereloDataCollection::instance();
+}
+
 void registerSereluxQmlTypes()
 {
     qmlRegisterSingletonType<SystemContext>("SystemContext", 1, 0, "SystemContext", createSystemContext);
@@ -47,6 +53,8 @@ void registerSereluxQmlTypes()
     qmlRegisterSingletonType<SrServerLocation>("SrServerLocation", 1, 0, "SrServerLocation", createSrServerLocation);
     qmlRegisterSingletonType<SereloReportControl>("SereloReportControl", 1, 0, "SereloReportControl",
                                                   createSereloReportControl);
+    qmlRegisterSingletonType<SereloDataCollection>("SereloDataCollection", 1, 0, "SereloDataCollection",
+                                                   createSereloDataCollection);
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
 }

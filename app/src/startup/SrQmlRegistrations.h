@@ -18,3 +18,6 @@ QObject *createSrServerLocation(QQmlEngine *engine, QJSEngine *scriptEngine);
 
 // Singleton factory: the process-wide usage report, owned by the program like the context.
 QObject *createSereloReportControl(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+// Singleton factory: the process-wide usage-event collection.
+QObject *createSereloDataCollection(QQmlEngine *engine, QJSEngine *scriptEngine);

@@ -1,0 +1,170 @@
+#include "SereloDataCollection.h"
+
+#include "MovrelAnalytics.h"
+#include "MovrelContext.h"
+#include "PX.h"
+#include "SrEventCatalogue.h"
+#include "SrMonitorModel.h"
+#include "SystemContext.h"
+#include "XPlatform.h"
+
+#include <QDateTime>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString ClientIdentifierKey = QStringLiteral("Analytics/uuid");
+
+// The maker's programs share one store per user, so that all of them report
+// under one identifier. It mirrors the maker's registry path under the user's
+// configuration folder.
+QString makerStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Corvane/Common/ExtraInfo.conf");
+}
+
+// The identifier another of the maker's programs stored first; otherwise this
+// program's own, stored for the others.
+QString sharedClientIdentifier(const QString &own)
+{
+    const QString key = QStringLiteral("UUID");
+    QSettings store(makerStorePath(), QSettings::NativeFormat);
+    const QString shared = store.value(key).toString();
+    if (!shared.isEmpty())
+        return shared;
+    // Nothing worth sharing yet; a later run stores its identifier.
+    if (!own.isEmpty()) {
+        store.setValue(key, own);
+        store.sync();
+    }
+    return own;
+}
+
+SrMonitorModel *currentMonitor()
+{
+    const SystemContext *context = SystemContext::getInstance();
+    return context ? context->currentMonitorModel() : nullptr;
+}
+
+QList<SrMonitorModel *> detectedMonitors()
+{
+    const SystemContext *context = SystemContext::getInstance();
+    return context ? context->monitorModelList() : QList<SrMonitorModel *>();
+}
+
+} // namespace
+
+SereloDataCollection::SereloDataCollection(QObject *parent)
+    : QObject(parent)
+    , m_version(MovrelContext::instance()->version())
+    , m_platform(XPlatform::platform())
+    , m_deviceModel(XPlatform::deviceModel())
+    , m_clientIdentifier(sharedClientIdentifier(QSettings().value(ClientIdentifierKey).toString()))
+{
+}
+
+SereloDataCollection::~SereloDataCollection() = default;
+
+SereloDataCollection *SereloDataCollection::instance()
+{
+    return PX::singleton<SereloDataCollection>();
+}
+
+void SereloDataCollection::setDataCollection(bool isOn)
+{
+    if (m_consent == isOn)
+        return;
+    m_consent = isOn;
+}
+
+void SereloDataCollection::fire(int category, int action, const QVariantMap &props)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 seconds = now.toSecsSinceEpoch();
+    if (action == APP_LAUNCH_START)
+        m_launchTime = seconds;
+    if (!m_consent)
+        return;
+
+    PreparedEvent event{category, action, props};
+    event.props.insert(QStringLiteral("cdt"), seconds);
+    event.props.insert(QStringLiteral("dimension1"), m_clientIdentifier);
+    event.props.insert(QStringLiteral("dimension2"), m_platform);
+    event.props.insert(QStringLiteral("dimension3"), m_deviceModel);
+    event.props.insert(QStringLiteral("dimension4"), m_version);
+    event.props.insert(QStringLiteral("dimension12"), now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (action == APP_LAUNCH_END) {
+        event.props.insert(QStringLiteral("e_n"), QStringLiteral("usage_duration"));
+        event.props.insert(QStringLiteral("e_v"), seconds - m_launchTime);
+    }
+    post(std::move(event));
+}
+
+// Every event goes out with a name, empty when the action gave it none.
+void SereloDataCollection::post(PreparedEvent event) const
+{
+    const QString nameKey = QStringLiteral("e_n");
+    if (!event.props.contains(nameKey))
+        event.props.insert(nameKey, QString());
+    MovrelAnalytics::instance()->postEvent(SrEventCatalogue::getEventCategory(event.category),
+                                           SrEventCatalogue::getEventAction(event.action),
+                                           event.props.value(nameKey).toString(), event.props);
+}
+
+template<typename Build>
+void SereloDataCollection::collect(Category category, int action, Build build)
+{
+    // Without consent nothing is even looked at.
+    if (m_consent)
+        fire(category, action, build());
+}
+
+void SereloDataCollection::connectMonitor(int action, const QString &name)
+{
+    collect(A_CONNECTION, action, [&] {
+        return SrEventCatalogue::connectionProperties(action, name, currentMonitor(), detectedMonitors());
+    });
+}
+
+void SereloDataCollection::windowFunction(int action)
+{
+    collect(A_MINIMIZE, action, [] { return SrEventCatalogue::windowProperties(currentMonitor()); });
+}
+
+void SereloDataCollection::monitorFunction(int action, const QString &name, int value)
+{
+    collect(A_GENERAL_SETTING, action,
+            [&] { return SrEventCatalogue::monitorProperties(action, name, value, currentMonitor()); });
+}
+
+void SereloDataCollection::sereloControl(int action, const QString &name, const QString &path,
+                                         const QString &breakmode, const QString &parameter)
+{
+    collect(A_TIMER, action, [&] {
+        return SrEventCatalogue::timerProperties(action, name, path, breakmode, parameter, currentMonitor());
+    });
+}
+
+void SereloDataCollection::reminder(int action)
+{
+    collect(A_NOTIFICATION, action, [] { return SrEventCatalogue::reminderProperties(currentMonitor()); });
+}
+
+void SereloDataCollection::systemSetting(int action, const QString &name, const QString &parameter)
+{
+    collect(A_MORE_INFO_SETTING, action,
+            [&] { return SrEventCatalogue::settingProperties(action, name, parameter, currentMonitor()); });
+}
+
+void SereloDataCollection::update(int action, const QString &name)
+{
+    collect(A_UPDATE, action, [&] { return SrEventCatalogue::updateProperties(action, name); });
+}
+
+void SereloDataCollection::sereloReport(int action, const QString &name, const QString &parameter)
+{
+    collect(A_SERELO_REPORT, action,
+            [&] { return SrEventCatalogue::reportProperties(action, name, parameter, currentMonitor()); });
+}

@@ -1,0 +1,306 @@
+#include "IsolatedHome.h"
+#include "MovrelAnalytics.h"
+#include "SereloDataCollection.h"
+#include "SimulatedDisplays.h"
+#include "SystemContext.h"
+#include "XEnvironment.h"
+#include "XPlatform.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+
+using Dc = SereloDataCollection;
+
+namespace {
+
+// Building models reads every monitor over DDC/CI; give a loaded machine room.
+constexpr int TimeoutMs = 30000;
+
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+struct Hit
+{
+    QString category;
+    QString action;
+    QString desc;
+    QVariantMap props;
+};
+
+// Every event the analytics front hands to its back ends, in order.
+class FrontRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    FrontRecorder()
+    {
+        connect(MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, this, &FrontRecorder::record,
+                Qt::QueuedConnection);
+    }
+
+    // Waits for the next event of the action; the events before it stay in `hits`.
+    bool waitFor(const QString &action)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return std::any_of(hits.cbegin() + m_seen, hits.cend(),
+                                   [&](const Hit &hit) { return hit.action == action; });
+            },
+            TimeoutMs);
+    }
+
+    // The events since the last call.
+    QList<Hit> take()
+    {
+        const QList<Hit> fresh = hits.mid(m_seen);
+        m_seen = hits.size();
+        return fresh;
+    }
+
+    QList<Hit> hits;
+
+private Q_SLOTS:
+    void record(const QString &category, const QString &action, const QString &desc, const QDateTime &,
+                const QVariantMap &props)
+    {
+        hits.append({category, action, desc, props});
+    }
+
+private:
+    qsizetype m_seen = 0;
+};
+
+QString makerStorePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Corvane/Common/ExtraInfo.conf");
+}
+
+// Requests a list and waits until it is built and announced.
+bool buildList(SystemContext &context)
+{
+    context.updateMonitorModelList();
+    return QTest::qWaitFor([&] { return !context.monitorModelListIsBusy(); }, TimeoutMs);
+}
+
+// Sends one event that marks a point in the front's order.
+void fireMarker(Dc &collection)
+{
+    collection.update(Dc::INSTALL_NOW);
+}
+
+const QString MarkerAction = QStringLiteral("install_now");
+
+// This program's own client identifier, as the analytics set-up stores it.
+const QString OwnIdentifier = QStringLiteral("5A8E0C61-93B4-4F27-8D0E-6C1F2B7A9E34");
+
+} // namespace
+
+class tst_DataCollection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void nothingWithoutConsent();
+    void commonProperties();
+    void launchDuration_data();
+    void launchDuration();
+    void sharedClientIdentifier_data();
+    void sharedClientIdentifier();
+    void detectedDevicesAfterEnumeration();
+
+private:
+    std::unique_ptr<FrontRecorder> m_front;
+};
+
+void tst_DataCollection::initTestCase()
+{
+    SystemContext::initialize();
+    QSettings settings;
+    settings.setValue(QStringLiteral("Analytics/uuid"), OwnIdentifier);
+    // The application context applies the stored consent shortly after it starts;
+    // from then on the program's collection sends.
+    settings.setValue(QStringLiteral("app/Disclaimer"), true);
+    settings.sync();
+    QTRY_VERIFY_WITH_TIMEOUT(SystemContext::getInstance()->isDisclaimer(), TimeoutMs);
+    m_front = std::make_unique<FrontRecorder>();
+}
+
+void tst_DataCollection::init()
+{
+    m_front->take();
+}
+
+void tst_DataCollection::nothingWithoutConsent()
+{
+    Dc collection;
+    const std::function<void()> calls = [&] {
+        collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_END);
+        collection.connectMonitor(Dc::DETECTED_DEVICE);
+        collection.windowFunction(Dc::MINIMIZE);
+        collection.monitorFunction(Dc::BRIGHTNESS, {}, 10);
+        collection.sereloControl(Dc::TIMER_START, QStringLiteral("1"));
+        collection.reminder(Dc::NOTI_LIGHT_REMINDER);
+        collection.systemSetting(Dc::GENERAL_THEME, QStringLiteral("1"));
+        collection.update(Dc::DOWNLOAD);
+        collection.sereloReport(Dc::GOAL_SETTING, QStringLiteral("3"));
+    };
+
+    calls();
+    collection.setDataCollection(true);
+    fireMarker(collection);
+    collection.setDataCollection(false);
+    calls();
+    collection.setDataCollection(true);
+    fireMarker(collection);
+
+    QVERIFY(m_front->waitFor(MarkerAction));
+    QTRY_COMPARE_WITH_TIMEOUT(m_front->hits.size(), 2, TimeoutMs);
+    for (const Hit &hit : m_front->take())
+        QCOMPARE(hit.action, MarkerAction);
+}
+
+void tst_DataCollection::commonProperties()
+{
+    Dc collection;
+    collection.setDataCollection(true);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    // The collection's own values win over the caller's.
+    collection.fire(Dc::A_UPDATE, Dc::DOWNLOAD,
+                    {{QStringLiteral("cdt"), 1}, {QStringLiteral("dimension1"), QStringLiteral("mine")},
+                     {QStringLiteral("dimension11"), QStringLiteral("kept")}});
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    QVERIFY(m_front->waitFor(QStringLiteral("download")));
+    const QList<Hit> hits = m_front->take();
+    QCOMPARE(hits.size(), 1);
+    const Hit &hit = hits.constFirst();
+    QCOMPARE(hit.category, QStringLiteral("update"));
+    QCOMPARE(hit.desc, QString());
+    const QVariantMap &props = hit.props;
+    const qint64 made = props.value(QStringLiteral("cdt")).toLongLong();
+    QVERIFY(made >= before && made <= after);
+    QCOMPARE(props.value(QStringLiteral("dimension1")).toString(), OwnIdentifier);
+    QCOMPARE(props.value(QStringLiteral("dimension2")).toString(), XPlatform::platform());
+    QCOMPARE(props.value(QStringLiteral("dimension3")).toString(), XPlatform::deviceModel());
+    QCOMPARE(props.value(QStringLiteral("dimension4")).toString(), QStringLiteral("1.2.13.0"));
+    QCOMPARE(props.value(QStringLiteral("dimension11")).toString(), QStringLiteral("kept"));
+    // Local time of the same moment.
+    const QDateTime local = QDateTime::fromString(props.value(QStringLiteral("dimension12")).toString(), DateTimeFormat);
+    QCOMPARE(local.toSecsSinceEpoch(), made);
+    // Every event carries a name, even an empty one.
+    QVERIFY(props.contains(QStringLiteral("e_n")));
+    QCOMPARE(props.value(QStringLiteral("e_n")).toString(), QString());
+}
+
+void tst_DataCollection::launchDuration_data()
+{
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("started without consent") << true;
+    QTest::newRow("never started") << false;
+}
+
+void tst_DataCollection::launchDuration()
+{
+    QFETCH(bool, started);
+
+    QElapsedTimer run;
+    run.start();
+    Dc collection;
+    if (started)
+        collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_START);
+    collection.setDataCollection(true);
+    collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_END);
+    const qint64 ran = run.elapsed() / 1000 + 1;
+
+    QVERIFY(m_front->waitFor(QStringLiteral("app_launch_end")));
+    const QList<Hit> hits = m_front->take();
+    QCOMPARE(hits.size(), 1);
+    const Hit &hit = hits.constFirst();
+    QCOMPARE(hit.category, QStringLiteral("app_launch"));
+    QCOMPARE(hit.desc, QStringLiteral("usage_duration"));
+    QCOMPARE(hit.props.value(QStringLiteral("e_n")).toString(), QStringLiteral("usage_duration"));
+    const qint64 duration = hit.props.value(QStringLiteral("e_v")).toLongLong();
+    if (started)
+        QVERIFY2(duration >= 0 && duration <= ran, qPrintable(QString::number(duration)));
+    else
+        QCOMPARE(duration, hit.props.value(QStringLiteral("cdt")).toLongLong());
+}
+
+void tst_DataCollection::sharedClientIdentifier_data()
+{
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("another program stored one") << QStringLiteral("7D0C3B52-2F5E-4C0A-9E61-0B7A52F4C9D1");
+    QTest::newRow("first of the maker's programs") << QString();
+}
+
+void tst_DataCollection::sharedClientIdentifier()
+{
+    QFETCH(QString, stored);
+
+    QFile::remove(makerStorePath());
+    if (!stored.isEmpty())
+        QSettings(makerStorePath(), QSettings::NativeFormat).setValue(QStringLiteral("UUID"), stored);
+
+    Dc collection;
+    const QString expected = stored.isEmpty() ? OwnIdentifier : stored;
+    collection.setDataCollection(true);
+    fireMarker(collection);
+
+    QVERIFY(m_front->waitFor(MarkerAction));
+    QCOMPARE(m_front->take().constLast().props.value(QStringLiteral("dimension1")).toString(), expected);
+    QCOMPARE(QSettings(makerStorePath(), QSettings::NativeFormat).value(QStringLiteral("UUID")).toString(), expected);
+    // The application's own setting is not rewritten.
+    QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), OwnIdentifier);
+}
+
+void tst_DataCollection::detectedDevicesAfterEnumeration()
+{
+    SystemContext &context = *SystemContext::getInstance();
+    SereluxTest::SimulatedDisplays displays;
+    displays.plug(QStringLiteral("othermaker"), QString());
+    displays.plug(QStringLiteral("sensors"), QString());
+    QVERIFY(buildList(context));
+    QVERIFY(m_front->waitFor(QStringLiteral("detected_device")));
+    const Hit hit = m_front->take().constLast();
+    QCOMPARE(hit.category, QStringLiteral("connection"));
+    QCOMPARE(hit.props.value(QStringLiteral("dimension7")).toString(), QStringLiteral("Unknown, E27SX, "));
+    QCOMPARE(hit.props.value(QStringLiteral("dimension11")).toInt(), 2);
+
+    // Withdrawn consent reaches the collection too.
+    context.setDisclaimer(false);
+    SereluxTest::SimulatedDisplays noDisplays;
+    QVERIFY(buildList(context));
+    QVERIFY(context.monitorModelList().isEmpty());
+    Dc marking;
+    marking.setDataCollection(true);
+    fireMarker(marking);
+    QVERIFY(m_front->waitFor(MarkerAction));
+    const QList<Hit> hits = m_front->take();
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(hits.constFirst().action, MarkerAction);
+}
+
+int main(int argc, char **argv)
+{
+    SereluxTest::IsolatedHome home;
+    XEnvironment::initialize(QStringLiteral("tst_datacollection"), QStringLiteral("tst_datacollection"),
+                             QStringLiteral("1.2.13.0"));
+    QGuiApplication app(argc, argv);
+    tst_DataCollection test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_datacollection.moc"
