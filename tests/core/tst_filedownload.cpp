@@ -186,6 +186,8 @@ private Q_SLOTS:
     void dataOutsideWindow_data();
     void dataOutsideWindow();
     void waitsForWindowToOpen();
+    void limitChangeAfterCompletion_data();
+    void limitChangeAfterCompletion();
     void cappedDownloadKeepsEveryByte_data();
     void cappedDownloadKeepsEveryByte();
     void secondStartStopsFirst();
@@ -582,6 +584,42 @@ void tst_FileDownload::waitsForWindowToOpen()
     QCOMPARE(results.failures, Failures());
     QCOMPARE(readFile(path), body);
     QCOMPARE(m_server.requests().size(), requestsBefore + 1);
+}
+
+void tst_FileDownload::limitChangeAfterCompletion_data()
+{
+    QTest::addColumn<bool>("autoReschedule");
+    QTest::addColumn<int>("completions");
+    QTest::newRow("fetched again") << true << 2;
+    QTest::newRow("nothing reported") << false << 1;
+}
+
+void tst_FileDownload::limitChangeAfterCompletion()
+{
+    QFETCH(bool, autoReschedule);
+    const QByteArray body = sampleBody(3000);
+    m_server.script("/file", plainReply(body));
+    XDownloadLimit limit;
+    const qsizetype requestsBefore = m_server.requests().size();
+
+    ReserveFreeDownload fixture;
+    auto &[download, results] = fixture;
+    download.setLimit(&limit, autoReschedule);
+    const QString path = target(QStringLiteral("file.bin"));
+    run(download, results, m_server.url(QStringLiteral("/file")), path);
+    QCOMPARE(results.completed.size(), 1);
+
+    limit.loadSetting(QJsonObject());
+    // The change reaches the download on the network thread; once a call queued there
+    // after it has run, so has the download's handling of it.
+    QVERIFY(QMetaObject::invokeMethod(XNetworkContext::instance()->dispatch()->context(), [] {},
+                                      Qt::BlockingQueuedConnection));
+    QFETCH(int, completions);
+    QTRY_COMPARE_WITH_TIMEOUT(results.completed.size(), completions, ResultTimeoutMs);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(results.failures, Failures());
+    QCOMPARE(m_server.requests().size(), requestsBefore + completions);
+    QCOMPARE(readFile(path), body);
 }
 
 void tst_FileDownload::cappedDownloadKeepsEveryByte_data()
