@@ -1,0 +1,474 @@
+#include "FakeAddresses.h"
+#include "IsolatedHome.h"
+#include "LogCapture.h"
+#include "MovrelAnalytics.h"
+#include "ScriptedHttpServer.h"
+#include "XEnvironment.h"
+#include "XMatomoAnalyticsService.h"
+#include "XMatomoHitFile.h"
+#include "XNetworkContext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <atomic>
+#include <memory>
+
+using SereluxTest::FakeAddresses;
+using SereluxTest::HttpReply;
+using SereluxTest::HttpRequest;
+using SereluxTest::ScriptedHttpServer;
+
+namespace {
+
+// Long enough for a few batches 1 s apart, or a retry 5 s later, on a loaded machine.
+constexpr int WaitMs = 60000;
+
+// Throwaway tokens of this test; no server knows them.
+const QString WorldToken = QStringLiteral("0123456789abcdef0123456789abcdef");
+const QString ChinaToken = QStringLiteral("fedcba9876543210fedcba9876543210");
+
+const QByteArray WorldPath = "/matomo.php";
+const QByteArray ChinaPath = "/china/matomo.php";
+
+QString logPath()
+{
+    return XEnvironment::homeDirPath() + QStringLiteral("/MatomoAnalytics.log");
+}
+
+QString oldPath()
+{
+    return logPath() + QStringLiteral(".old");
+}
+
+// The hits of a pending-hits file: its lines without the empty piece after the last
+// line feed; none for a missing file.
+QList<QByteArray> hitsIn(const QString &path)
+{
+    if (!QFile::exists(path))
+        return {};
+    QList<QByteArray> lines = XMatomoHitFile::load(path);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QList<QByteArray> numberedHits(int first, int count)
+{
+    QList<QByteArray> hits;
+    for (int i = first; i < first + count; ++i)
+        hits.append("e_a=hit&e_c=test&idsite=20&n=" + QByteArray::number(i));
+    return hits;
+}
+
+void setAddresses(const QStringList &addresses)
+{
+    FakeAddresses::set(addresses);
+    XNetworkContext::instance()->updateStatusLater(0);
+    QTRY_COMPARE_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), !addresses.isEmpty(), WaitMs);
+}
+
+QJsonObject bodyOf(const HttpRequest &request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+QList<QByteArray> hitsSentBy(const HttpRequest &request)
+{
+    QList<QByteArray> hits;
+    for (const QJsonValue &entry : bodyOf(request).value(QStringLiteral("requests")).toArray()) {
+        const QString text = entry.toString();
+        if (!text.startsWith(QLatin1Char('?')))
+            return {};
+        hits.append(text.mid(1).toUtf8());
+    }
+    return hits;
+}
+
+// Counts the events the front has handed to every back end connected before it.
+class HandedOver
+{
+public:
+    HandedOver()
+    {
+        QObject::connect(MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, &m_receiver,
+                         [this] { ++m_count; }, Qt::DirectConnection);
+    }
+
+    int count() const { return m_count.load(); }
+
+private:
+    QObject m_receiver;
+    std::atomic_int m_count{0};
+};
+
+} // namespace
+
+class tst_MatomoAnalytics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void activeNeedsConsentAddressAndToken_data();
+    void activeNeedsConsentAddressAndToken();
+    void nothingIsRecordedWithoutConsent();
+    void recordsBecomeHits_data();
+    void recordsBecomeHits();
+    void hitsOfEarlierRunsAreKept();
+
+    void leftOldFileGoesOutFirstInBatches();
+    void rejectedBatchesStayOnDisk();
+    void retriesRestAfterSixAttempts();
+    void regionChangeTakesTheNextBatchElsewhere();
+    void hitTooLongForAnyBatchIsDropped();
+
+private:
+    // Answers the tracking requests in turn with these statuses, the last one from then on.
+    void answerInTurn(const QByteArray &path, const QList<int> &statuses);
+    std::unique_ptr<XMatomoAnalyticsService> runningService();
+
+    std::unique_ptr<ScriptedHttpServer> m_server;
+};
+
+void tst_MatomoAnalytics::initTestCase()
+{
+    // The default locale stands for the system's here, so that "lang" and "country" are known.
+    QLocale::setDefault(QLocale(QStringLiteral("de_CH")));
+    XNetworkContext::instance();
+}
+
+void tst_MatomoAnalytics::init()
+{
+    // No upload may start before a test has its files and answers in place.
+    setAddresses({});
+    QFile::remove(logPath());
+    QFile::remove(oldPath());
+
+    m_server = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(m_server->start());
+    XEnvironment::setVar(QStringLiteral("server.location"), QStringLiteral("world"));
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.api"), m_server->url(QString::fromLatin1(WorldPath)));
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.api.china"), m_server->url(QString::fromLatin1(ChinaPath)));
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.token"), WorldToken);
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.token.china"), ChinaToken);
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.idsite.world"), QStringLiteral("20"));
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.idsite.china"), QStringLiteral("12"));
+}
+
+void tst_MatomoAnalytics::cleanup()
+{
+    m_server.reset();
+}
+
+void tst_MatomoAnalytics::answerInTurn(const QByteArray &path, const QList<int> &statuses)
+{
+    const auto reply = [](int status) {
+        HttpReply answer;
+        answer.status = status;
+        return answer;
+    };
+    ScriptedHttpServer *server = m_server.get();
+    server->script(path, reply(statuses.constFirst()));
+    // Told of each request before it is answered, so the script set here answers it.
+    connect(server, &ScriptedHttpServer::requestReceived, server, [=] {
+        const qsizetype received = server->requests().size();
+        server->script(path, reply(statuses.value(received - 1, statuses.constLast())));
+    });
+}
+
+std::unique_ptr<XMatomoAnalyticsService> tst_MatomoAnalytics::runningService()
+{
+    auto service = std::make_unique<XMatomoAnalyticsService>();
+    service->setRunning(true);
+    return service;
+}
+
+void tst_MatomoAnalytics::activeNeedsConsentAddressAndToken_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("active");
+
+    QTest::newRow("all there") << "https://127.0.0.1/matomo.php" << WorldToken << true << true;
+    QTest::newRow("no consent") << "https://127.0.0.1/matomo.php" << WorldToken << false << false;
+    QTest::newRow("no address") << QString() << WorldToken << true << false;
+    QTest::newRow("no token") << "https://127.0.0.1/matomo.php" << QString() << true << false;
+}
+
+void tst_MatomoAnalytics::activeNeedsConsentAddressAndToken()
+{
+    QFETCH(const QString, api);
+    QFETCH(const QString, token);
+    QFETCH(const bool, running);
+    QFETCH(const bool, active);
+
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.api"), api);
+    XEnvironment::setVar(QStringLiteral("analytics.matomo.token"), token);
+    XMatomoAnalyticsService service;
+    QCOMPARE(service.authToken(), token);
+    QCOMPARE(service.idSite(), QStringLiteral("20"));
+
+    QSignalSpy activeChanges(&service, &XMatomoAnalyticsService::isActiveChanged);
+    service.setRunning(running);
+    QCOMPARE(service.isActive(), active);
+    QCOMPARE(activeChanges.size(), active ? 1 : 0);
+
+    service.setRunning(false);
+    QVERIFY(!service.isActive());
+}
+
+void tst_MatomoAnalytics::nothingIsRecordedWithoutConsent()
+{
+    XMatomoAnalyticsService service;
+    HandedOver handedOver;
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("a"), QString());
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("b"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 2, WaitMs);
+
+    // Hits are written in order, so once this one is there, none came before it.
+    service.setRunning(true);
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("on"), QStringLiteral("c"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+    QVERIFY(hitsIn(logPath()).constFirst().contains("e_c=on"));
+}
+
+void tst_MatomoAnalytics::recordsBecomeHits_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("app start") << "appStart" << "app" << "start" << QCoreApplication::applicationName();
+    QTest::newRow("app end") << "appEnd" << "app" << "end" << QCoreApplication::applicationName();
+    QTest::newRow("view start") << "viewStart" << "view" << "start" << "home";
+    QTest::newRow("view end") << "viewEnd" << "view" << "end" << "home";
+    QTest::newRow("event") << "event" << "timer" << "pause" << "button";
+    QTest::newRow("event without description") << "event" << "timer" << "pause" << QString();
+}
+
+void tst_MatomoAnalytics::recordsBecomeHits()
+{
+    QFETCH(const QString, record);
+    QFETCH(const QString, category);
+    QFETCH(const QString, action);
+    QFETCH(const QString, name);
+
+    auto service = runningService();
+    MovrelAnalytics *front = MovrelAnalytics::instance();
+    const QVariantMap props{{QStringLiteral("dimension12"), QStringLiteral("2026-12-16 11:00:00")}};
+
+    // A view end counts only for a started view; its hit is the only one of the test.
+    if (record == QLatin1String("viewEnd")) {
+        service->setRunning(false);
+        front->postViewStart(name);
+        HandedOver handedOver;
+        front->postEvent({}, {}, {});
+        QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, WaitMs);
+        service->setRunning(true);
+    }
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    if (record == QLatin1String("appStart"))
+        front->postAppStart(props);
+    else if (record == QLatin1String("appEnd"))
+        front->postAppEnd(props);
+    else if (record == QLatin1String("viewStart"))
+        front->postViewStart(name, props);
+    else if (record == QLatin1String("viewEnd"))
+        front->postViewEnd(name, props);
+    else
+        front->postEvent(category, action, name, props);
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+
+    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+    const QUrlQuery hit(QString::fromUtf8(hitsIn(logPath()).constFirst()));
+
+    QCOMPARE(hit.queryItemValue(QStringLiteral("e_c")), category);
+    QCOMPARE(hit.queryItemValue(QStringLiteral("e_a")), action);
+    QCOMPARE(hit.queryItemValue(QStringLiteral("e_n")), name);
+    QCOMPARE(hit.hasQueryItem(QStringLiteral("e_v")), !name.isEmpty());
+    if (!name.isEmpty()) {
+        const qint64 stamp = hit.queryItemValue(QStringLiteral("e_v")).toLongLong();
+        QVERIFY(before <= stamp && stamp <= after);
+    }
+    QCOMPARE(hit.queryItemValue(QStringLiteral("dimension12"), QUrl::FullyDecoded),
+             QStringLiteral("2026-12-16 11:00:00"));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("idsite")), QStringLiteral("20"));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("rec")), QStringLiteral("1"));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("lang")), QStringLiteral("de-CH"));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("country")), QStringLiteral("ch"));
+    const qint64 created = hit.queryItemValue(QStringLiteral("cdt")).toLongLong();
+    QVERIFY(before / 1000 <= created && created <= after / 1000 + 1);
+    QVERIFY(!hit.hasQueryItem(QStringLiteral("uid")));
+
+    // The client is the stored identity, without its hyphens.
+    const QString uuid = QSettings().value(QStringLiteral("Analytics/uuid")).toString();
+    QCOMPARE(uuid.size(), 36);
+    QCOMPARE(hit.queryItemValue(QStringLiteral("_id")), QString(uuid).remove(QLatin1Char('-')));
+    QCOMPARE(service->clientIdentity(), QString(uuid).remove(QLatin1Char('-')));
+}
+
+void tst_MatomoAnalytics::hitsOfEarlierRunsAreKept()
+{
+    {
+        auto earlier = runningService();
+        MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("1"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+    }
+    const QString identity = QSettings().value(QStringLiteral("Analytics/uuid")).toString();
+
+    auto later = runningService();
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("2"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 2, WaitMs);
+    const QList<QByteArray> hits = hitsIn(logPath());
+    QVERIFY(hits[0].contains("e_a=1&"));
+    QVERIFY(hits[1].contains("e_a=2&"));
+    // One client across runs.
+    QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), identity);
+}
+
+void tst_MatomoAnalytics::leftOldFileGoesOutFirstInBatches()
+{
+    const QList<QByteArray> left = numberedHits(0, 25);
+    const QList<QByteArray> current = numberedHits(100, 3);
+    QVERIFY(XMatomoHitFile::rewrite(oldPath(), left));
+    QVERIFY(XMatomoHitFile::rewrite(logPath(), current));
+    answerInTurn(WorldPath, {200});
+
+    auto service = runningService();
+    setAddresses({QStringLiteral("192.0.2.10")});
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    const QList<HttpRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(hitsSentBy(requests[0]), left.mid(0, 10));
+    QCOMPARE(hitsSentBy(requests[1]), left.mid(10, 10));
+    QCOMPARE(hitsSentBy(requests[2]), left.mid(20));
+    for (const HttpRequest &request : requests) {
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, WorldPath);
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/json"));
+        QCOMPARE(bodyOf(request).value(QStringLiteral("token_auth")).toString(), WorldToken);
+        QCOMPARE(bodyOf(request).size(), 2);
+    }
+    // The current file waits for the next round.
+    QCOMPARE(hitsIn(logPath()), current);
+}
+
+void tst_MatomoAnalytics::rejectedBatchesStayOnDisk()
+{
+    const QList<QByteArray> hits = numberedHits(0, 12);
+    QVERIFY(XMatomoHitFile::rewrite(logPath(), hits));
+    answerInTurn(WorldPath, {500, 200, 500, 200});
+    SereluxTest::LogCapture log;
+
+    auto service = runningService();
+    setAddresses({QStringLiteral("192.0.2.10")});
+
+    const QString failure = QStringLiteral("[FAIL] fail to upload matomo analytics data, err:");
+    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 1, WaitMs);
+    QVERIFY(log.messages(failure).constFirst().contains(QStringLiteral("-1500")));
+    QCOMPARE(hitsIn(oldPath()), hits);
+    QVERIFY(!QFile::exists(logPath()));
+
+    // The retry sends the same batch; once accepted, only the rest stays on disk, also
+    // while the next batch is refused.
+    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 2, WaitMs);
+    QCOMPARE(m_server->requests().size(), 3);
+    QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(0, 10));
+    QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 10));
+    QCOMPARE(hitsIn(oldPath()), hits.mid(10));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    QCOMPARE(m_server->requests().size(), 4);
+    QCOMPARE(hitsSentBy(m_server->requests()[3]), hits.mid(10));
+
+    // The token is a secret of the request body alone.
+    for (const QString &message : log.messages())
+        QVERIFY2(!message.contains(WorldToken), qPrintable(message));
+}
+
+void tst_MatomoAnalytics::retriesRestAfterSixAttempts()
+{
+    QVERIFY(XMatomoHitFile::rewrite(logPath(), numberedHits(0, 1)));
+    answerInTurn(WorldPath, {500});
+
+    auto service = runningService();
+    setAddresses({QStringLiteral("192.0.2.10")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * WaitMs);
+
+    // A seventh attempt would be due 5 s after the sixth.
+    QTest::qWait(8000);
+    QCOMPARE(m_server->requests().size(), 6);
+    QCOMPARE(hitsIn(oldPath()), numberedHits(0, 1));
+
+    // A change of reachability starts a new round.
+    setAddresses({QStringLiteral("192.0.2.11")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, WaitMs);
+}
+
+void tst_MatomoAnalytics::regionChangeTakesTheNextBatchElsewhere()
+{
+    answerInTurn(WorldPath, {200});
+    answerInTurn(ChinaPath, {200});
+    auto service = runningService();
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("region"), QStringLiteral("world"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+
+    XEnvironment::varRef(QStringLiteral("server.location")) = QStringLiteral("china");
+    setAddresses({QStringLiteral("192.0.2.10")});
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, WaitMs);
+    const HttpRequest request = m_server->requests().constFirst();
+    QCOMPARE(request.target, ChinaPath);
+    QCOMPARE(bodyOf(request).value(QStringLiteral("token_auth")).toString(), ChinaToken);
+    QTRY_COMPARE_WITH_TIMEOUT(service->idSite(), QStringLiteral("12"), WaitMs);
+    // Built before the change, the hit keeps its site.
+    const QUrlQuery hit(QString::fromUtf8(hitsSentBy(request).value(0)));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("idsite")), QStringLiteral("20"));
+}
+
+void tst_MatomoAnalytics::hitTooLongForAnyBatchIsDropped()
+{
+    const QByteArray tooLong = "e_c=long&x=" + QByteArray(100000, 'a');
+    const QList<QByteArray> hits = numberedHits(0, 2);
+    QVERIFY(XMatomoHitFile::rewrite(logPath(), {hits[0], tooLong, hits[1]}));
+    answerInTurn(WorldPath, {200});
+    SereluxTest::LogCapture log;
+
+    auto service = runningService();
+    setAddresses({QStringLiteral("192.0.2.10")});
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 1));
+    QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(1));
+    QCOMPARE(log.messages(QStringLiteral("[FAIL] analytics hit too long to send, dropped:")).size(), 1);
+}
+
+int main(int argc, char **argv)
+{
+    SereluxTest::IsolatedHome home;
+    FakeAddresses::install();
+    // Variables only: without an application object yet, no logger starts.
+    XEnvironment::initialize(QStringLiteral("tst_matomoanalytics"), QStringLiteral("tst_matomoanalytics"),
+                             QStringLiteral("1.2.13.0"));
+    QCoreApplication app(argc, argv);
+    tst_MatomoAnalytics test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_matomoanalytics.moc"
