@@ -1,6 +1,8 @@
+#include "FakeAddresses.h"
 #include "IsolatedHome.h"
 #include "MovrelAppUpdate.h"
 #include "PackageSigning.h"
+#include "ScriptedHttpServer.h"
 #include "TestFiles.h"
 #include "XDownloadLimit.h"
 #include "XEnvironment.h"
@@ -18,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using SereluxTest::FakeAddresses;
+using SereluxTest::HttpReply;
+using SereluxTest::readFile;
 using SereluxTest::signFile;
 using SereluxTest::writeFile;
 
@@ -26,6 +31,18 @@ namespace {
 const QByteArray PackageContent("package of 1.3.0");
 const QString PackageName = QStringLiteral("SereluxSetup-1.3.0.tar.gz");
 const QUrl PackageUrl(QStringLiteral("https://updates.invalid/packages/") + PackageName);
+const QByteArray ServedPackagePath("/packages/" + PackageName.toUtf8());
+// Transfers run on the loopback interface, but a loaded machine may be slow.
+constexpr int TransferTimeoutMs = 60000;
+
+HttpReply served(const QByteArray &body, int status = 200)
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.body = body;
+    reply.servesRanges = status == 200;
+    return reply;
+}
 
 // An update whose check answers when the test says so, and whose installer only notes
 // what it was given.
@@ -84,6 +101,13 @@ private Q_SLOTS:
     void installation();
     void platformInstallerFailureFails();
 
+    void downloadedPackageIsInstalledOnlyWhenSigned_data();
+    void downloadedPackageIsInstalledOnlyWhenSigned();
+    void failedDownloadResumesWhereItStopped();
+    void packageWaitsForItsSignature();
+    void downloadEndingAfterANewCheckIsNotReported();
+    void stoppedDownloadIsForgotten();
+
     void freeSpaceShortageIsReported();
     void delayedWhileTheWindowIsClosed();
 
@@ -91,6 +115,11 @@ private:
     QString packagePath() const { return m_folder->filePath(PackageName); }
     void useFolder(MovrelAppUpdate &update) const { update.setDownloadFolder(QUrl::fromLocalFile(m_folder->path())); }
     void writeSignedPackage(const XRsaCipherPtr &signer) const;
+    // A check that found the package on the test server.
+    void findServedPackage(ScriptedUpdate &update) const;
+    QList<SereluxTest::HttpRequest> packageRequests() const;
+
+    SereluxTest::ScriptedHttpServer m_server;
 
     XRsaCipherPtr m_key;
     XRsaCipherPtr m_otherKey;
@@ -104,6 +133,10 @@ void tst_AppUpdate::initTestCase()
     QVERIFY(m_key && m_otherKey);
     XEnvironment::setVar(QStringLiteral("ota.package.publickey"),
                          QString::fromUtf8(m_key->toPublicCipher()->toPEM(QString())));
+    QVERIFY(m_server.start());
+    // Downloads start only while the network is at hand.
+    FakeAddresses::set({QStringLiteral("192.0.2.10")});
+    QTRY_VERIFY_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), TransferTimeoutMs);
 }
 
 void tst_AppUpdate::init()
@@ -116,6 +149,21 @@ void tst_AppUpdate::writeSignedPackage(const XRsaCipherPtr &signer) const
 {
     QVERIFY(writeFile(packagePath(), PackageContent));
     QVERIFY(writeFile(packagePath() + QStringLiteral(".sig"), signFile(packagePath(), signer->toPEM(QString()))));
+}
+
+void tst_AppUpdate::findServedPackage(ScriptedUpdate &update) const
+{
+    useFolder(update);
+    update.checkUpdate();
+    update.found(QStringLiteral("1.3.0"), m_server.url(QString::fromUtf8(ServedPackagePath)), QString());
+    QCOMPARE(update.state(), MovrelAppUpdate::StateChecked);
+}
+
+QList<SereluxTest::HttpRequest> tst_AppUpdate::packageRequests() const
+{
+    QList<SereluxTest::HttpRequest> requests = m_server.requests();
+    requests.removeIf([](const SereluxTest::HttpRequest &request) { return request.target != ServedPackagePath; });
+    return requests;
 }
 
 void tst_AppUpdate::checkOutcome_data()
@@ -320,6 +368,129 @@ void tst_AppUpdate::platformInstallerFailureFails()
     QCOMPARE(quit.size(), 0);
 }
 
+void tst_AppUpdate::downloadedPackageIsInstalledOnlyWhenSigned_data()
+{
+    QTest::addColumn<bool>("signedByTheUpdateKey");
+
+    QTest::newRow("signed by the update key") << true;
+    QTest::newRow("signed by another key") << false;
+}
+
+void tst_AppUpdate::downloadedPackageIsInstalledOnlyWhenSigned()
+{
+    QFETCH(bool, signedByTheUpdateKey);
+
+    // The server's copy is signed beside the download folder.
+    const QString original = m_folder->filePath(QStringLiteral("original"));
+    const QByteArray package(256 * 1024, 'p');
+    QVERIFY(writeFile(original, package));
+    m_server.script(ServedPackagePath, served(package));
+    m_server.script(ServedPackagePath + ".sig",
+                    served(signFile(original, (signedByTheUpdateKey ? m_key : m_otherKey)->toPEM(QString()))));
+
+    ScriptedUpdate update;
+    findServedPackage(update);
+    QSignalSpy progress(&update, &MovrelAppUpdate::downloadProgress);
+    QSignalSpy completed(&update, &MovrelAppUpdate::downloadCompleted);
+    update.startDownload();
+    QCOMPARE(update.state(), MovrelAppUpdate::StateDownloading);
+    QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateDownloaded, TransferTimeoutMs);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(readFile(packagePath()), package);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast(), (QList<QVariant>{qlonglong(package.size()), qlonglong(package.size())}));
+
+    update.installUpdate();
+    QCOMPARE(update.installed.isEmpty(), !signedByTheUpdateKey);
+    QCOMPARE(update.state(), signedByTheUpdateKey ? MovrelAppUpdate::StateCompleted : MovrelAppUpdate::StateFailed);
+    if (!signedByTheUpdateKey)
+        QCOMPARE(update.status(), MovrelAppUpdate::StatusSignatureInvalid);
+}
+
+void tst_AppUpdate::failedDownloadResumesWhereItStopped()
+{
+    const QByteArray package(64 * 1024, 'r');
+    m_server.script(ServedPackagePath + ".sig", served("signature"));
+    // An earlier run got this far.
+    QVERIFY(writeFile(packagePath() + QStringLiteral(".download"), package.left(1000)));
+
+    m_server.script(ServedPackagePath, served("busy", 500));
+    ScriptedUpdate update;
+    findServedPackage(update);
+    QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
+    update.startDownload();
+    QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateFailed, TransferTimeoutMs);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.constFirst().constFirst().toInt() != 0);
+    QCOMPARE(update.status(), MovrelAppUpdate::StatusNewVersionAvailable);
+
+    m_server.script(ServedPackagePath, served(package));
+    update.startDownload(true);
+    QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateDownloaded, TransferTimeoutMs);
+    QCOMPARE(packageRequests().constLast().headers.value("range"), QByteArray("bytes=1000-"));
+    QCOMPARE(readFile(packagePath()), package);
+    QCOMPARE(failed.size(), 1);
+}
+
+// Without its signature a package could never be installed, so it is not fetched.
+void tst_AppUpdate::packageWaitsForItsSignature()
+{
+    m_server.script(ServedPackagePath, served("package"));
+    m_server.script(ServedPackagePath + ".sig", served("gone", 404));
+    ScriptedUpdate update;
+    findServedPackage(update);
+    QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
+    const qsizetype packagesBefore = packageRequests().size();
+    update.startDownload();
+    QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateFailed, TransferTimeoutMs);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(packageRequests().size(), packagesBefore);
+    QVERIFY(!QFile::exists(packagePath()));
+}
+
+void tst_AppUpdate::downloadEndingAfterANewCheckIsNotReported()
+{
+    m_server.script(ServedPackagePath, served("package"));
+    m_server.script(ServedPackagePath + ".sig", served("signature"));
+    ScriptedUpdate update;
+    findServedPackage(update);
+    QSignalSpy completed(&update, &MovrelAppUpdate::downloadCompleted);
+    QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
+    update.startDownload();
+    update.checkUpdate();
+    QCOMPARE(update.state(), MovrelAppUpdate::StateChecking);
+    // The signature arrives while the check is open: the package is not fetched.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(packagePath() + QStringLiteral(".sig")), TransferTimeoutMs);
+    QTest::qWait(200);
+    QCOMPARE(update.state(), MovrelAppUpdate::StateChecking);
+    QCOMPARE(completed.size() + failed.size(), 0);
+    QVERIFY(!QFile::exists(packagePath()));
+}
+
+void tst_AppUpdate::stoppedDownloadIsForgotten()
+{
+    ScriptedUpdate update;
+    QSignalSpy state(&update, &MovrelAppUpdate::stateChanged);
+    update.stopDownload();
+    QCOMPARE(state.size(), 0);
+
+    // The server sends part of the package and then falls silent.
+    HttpReply stalling = served(QByteArray(64 * 1024, 's'));
+    stalling.stallAfter = 1024;
+    m_server.script(ServedPackagePath, stalling);
+    m_server.script(ServedPackagePath + ".sig", served("signature"));
+    findServedPackage(update);
+    QSignalSpy progress(&update, &MovrelAppUpdate::downloadProgress);
+    QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
+    update.startDownload();
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), TransferTimeoutMs);
+    update.stopDownload();
+    QCOMPARE(update.state(), MovrelAppUpdate::StateUnknown);
+    QCOMPARE(update.status(), MovrelAppUpdate::StatusNewVersionAvailable);
+    QTest::qWait(200);
+    QCOMPARE(failed.size(), 0);
+}
+
 void tst_AppUpdate::freeSpaceShortageIsReported()
 {
     ScriptedUpdate update;
@@ -358,6 +529,7 @@ void tst_AppUpdate::delayedWhileTheWindowIsClosed()
 int main(int argc, char **argv)
 {
     SereluxTest::IsolatedHome home;
+    FakeAddresses::install();
     XEnvironment::initialize(QStringLiteral("tst_appupdate"), QStringLiteral("tst_appupdate"),
                              QStringLiteral("1.2.13.0"));
     QCoreApplication app(argc, argv);

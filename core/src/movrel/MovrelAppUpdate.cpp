@@ -2,6 +2,8 @@
 
 #include "PX.h"
 #include "XDownloadLimit.h"
+#include "XEnvironment.h"
+#include "XFileDownload.h"
 #include "XNetworkContext.h"
 #include "XPackageSignature.h"
 #include "XPlatform.h"
@@ -15,7 +17,14 @@
 
 namespace {
 
-constexpr int StorageSpaceError = -904;
+// Room the program's own volume needs before a package download starts.
+constexpr qint64 RequiredFreeSpace = 300 * 1024 * 1024;
+constexpr qint64 IdleTimeoutMs = 30000;
+
+QString signaturePath(const QString &packagePath)
+{
+    return packagePath + QString::fromLatin1(XPackageSignature::DetachedSuffix);
+}
 
 // Why the package may not be installed; empty when it may. Nothing that was merely
 // downloaded runs before the owner of the update key has vouched for it.
@@ -25,8 +34,7 @@ QString packageRefusal(const QString &packagePath, const QString &md5)
         return QStringLiteral("no package");
     if (!md5.isEmpty() && PX::md5OfFile(packagePath) != md5.toLatin1())
         return QStringLiteral("the md5 does not match");
-    return XPackageSignature::checkDetached(packagePath,
-                                            packagePath + QString::fromLatin1(XPackageSignature::DetachedSuffix),
+    return XPackageSignature::checkDetached(packagePath, signaturePath(packagePath),
                                             XPackageSignature::updatePublicKey());
 }
 
@@ -38,7 +46,15 @@ MovrelAppUpdate::MovrelAppUpdate(QObject *parent)
 {
 }
 
-MovrelAppUpdate::~MovrelAppUpdate() = default;
+// Quietly: a subclass's part is gone, and nobody is left to tell.
+MovrelAppUpdate::~MovrelAppUpdate()
+{
+    if (!m_downloader)
+        return;
+    disconnect(m_downloader, nullptr, this, nullptr);
+    m_downloader->stopDownload();
+    delete m_downloader;
+}
 
 void MovrelAppUpdate::setDownloadFolder(const QUrl &folder)
 {
@@ -66,6 +82,7 @@ void MovrelAppUpdate::setStatus(Status status)
 
 void MovrelAppUpdate::reset()
 {
+    stopDownload();
     setState(StateUnknown);
     setStatus(StatusUnknown);
 }
@@ -123,6 +140,88 @@ void MovrelAppUpdate::onResult(Status status)
     setState(status == StatusUpToDate ? StateCompleted : StateFailed);
 }
 
+void MovrelAppUpdate::startDownload(bool autoReschedule)
+{
+    if (!ensureFreeSpace(XEnvironment::applicationDirPath(), RequiredFreeSpace))
+        return;
+    stopDownload();
+    setState(StateDownloading);
+    m_autoReschedule = autoReschedule;
+    // The signature is small and fetched whole each time; the package then resumes.
+    m_fetchingSignature = true;
+    QUrl signatureUrl = m_packageUrl;
+    signatureUrl.setPath(signaturePath(m_packageUrl.path(QUrl::FullyEncoded)), QUrl::TolerantMode);
+    fetch(signatureUrl, signaturePath(m_targetPath), QString(), false);
+}
+
+void MovrelAppUpdate::fetch(const QUrl &url, const QString &targetPath, const QString &md5, bool resume)
+{
+    auto *downloader = new XFileDownload;
+    // The space was checked here for the whole application volume.
+    downloader->setReservedFreeSpace(0);
+    downloader->setLimit(XNetworkContext::instance()->downloadLimit(), m_autoReschedule);
+    downloader->setTimeout(IdleTimeoutMs);
+    // Signals of a downloader that was let go may still be on their way.
+    connect(downloader, &XFileDownload::downloadFailed, this, [this, downloader](int err, const QString &reason) {
+        if (downloader == m_downloader)
+            onDownloadFailed(err, reason);
+    });
+    connect(downloader, &XFileDownload::downloadCompleted, this, [this, downloader] {
+        if (downloader == m_downloader)
+            onDownloadCompleted();
+    });
+    connect(downloader, &XFileDownload::downloadProgress, this,
+            [this, downloader](qlonglong bytesReceived, qlonglong bytesTotal) {
+                if (downloader == m_downloader && m_state == StateDownloading && !m_fetchingSignature)
+                    Q_EMIT downloadProgress(bytesReceived, bytesTotal);
+            });
+    m_downloader = downloader;
+    downloader->startDownload(url, targetPath, md5, resume);
+}
+
+void MovrelAppUpdate::stopDownload()
+{
+    if (!m_downloader)
+        return;
+    if (m_state == StateDownloading)
+        setState(StateUnknown);
+    releaseDownloader();
+}
+
+// The downloader may be the sender of the signal being handled, so it goes later.
+void MovrelAppUpdate::releaseDownloader()
+{
+    disconnect(m_downloader, nullptr, this, nullptr);
+    m_downloader->stopDownload();
+    m_downloader->deleteLater();
+    m_downloader = nullptr;
+}
+
+// A download that ends after the state moved on (a new check, say) reports nothing.
+void MovrelAppUpdate::onDownloadCompleted()
+{
+    releaseDownloader();
+    if (m_state != StateDownloading)
+        return;
+    if (m_fetchingSignature) {
+        m_fetchingSignature = false;
+        fetch(m_packageUrl, m_targetPath, m_md5, true);
+        return;
+    }
+    Q_EMIT downloadCompleted();
+    setState(StateDownloaded);
+}
+
+void MovrelAppUpdate::onDownloadFailed(int err, const QString &reason)
+{
+    if (m_state == StateDownloading) {
+        qWarning() << "[FAIL] can't download from:" << m_packageUrl << "error:" << err << ":" << reason;
+        Q_EMIT downloadFailed(err, reason);
+        setState(StateFailed);
+    }
+    releaseDownloader();
+}
+
 void MovrelAppUpdate::installUpdate(const QStringList &extraParams)
 {
     if (const QString refusal = packageRefusal(m_targetPath, m_md5); !refusal.isEmpty()) {
@@ -160,7 +259,7 @@ bool MovrelAppUpdate::ensureFreeSpace(const QString &folder, qint64 bytes)
     storage.refresh();
     if (storage.bytesAvailable() >= bytes)
         return true;
-    Q_EMIT downloadFailed(StorageSpaceError, QStringLiteral("free space required: %1, available: %2")
+    Q_EMIT downloadFailed(XFileDownload::StorageSpace, QStringLiteral("free space required: %1, available: %2")
                                                  .arg(bytes)
                                                  .arg(storage.bytesAvailable()));
     return false;

@@ -10,11 +10,15 @@
 #include <functional>
 
 // The application's update cycle: an application-specific check for a newer version,
-// the download of its package, and its installation through the platform layer once
-// the package has proved to come from the owner of the update key.
+// the download of its package under the global download limit, and its installation
+// through the platform layer once the package has proved to come from the owner of the
+// update key. The package's detached signature is downloaded before the package, so a
+// complete package in the download folder has its signature beside it.
 //
 // The object lives on the thread that made it (the GUI thread) and is used there only.
 // Subclasses supply the check itself (onCheckUpdate).
+class XFileDownload;
+
 class MOVREL_EXPORT MovrelAppUpdate : public QObject
 {
     Q_OBJECT
@@ -71,6 +75,11 @@ public:
     Q_INVOKABLE void reset();
     // Asks the subclass for the newest version; a running download goes on.
     Q_INVOKABLE void checkUpdate();
+    // Downloads the package the last check found, resuming what an earlier download left.
+    // With autoReschedule the download waits for the next allowed window instead of
+    // failing when it falls outside the windows.
+    Q_INVOKABLE void startDownload(bool autoReschedule = false);
+    Q_INVOKABLE void stopDownload();
     // Installs the package the last check found, once it has passed its check.
     Q_INVOKABLE void installUpdate(const QStringList &extraParams = {});
     // Whether a download started now would have to wait for an allowed window.
@@ -81,6 +90,9 @@ Q_SIGNALS:
     void statusChanged();
     void versionChanged();
     void downloadFolderChanged();
+    void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void downloadCompleted();
+    // err is a network result code (-904 when the space is short).
     void downloadFailed(int err, const QString &reason);
     void freeSpaceRequired(qlonglong bytes);
 
@@ -101,6 +113,11 @@ protected:
 private:
     void onFound(const QString &version, const QUrl &packageUrl, const QString &md5);
     void onResult(Status status);
+    // Downloads one file with a downloader of its own, which becomes the current one.
+    void fetch(const QUrl &url, const QString &targetPath, const QString &md5, bool resume);
+    void onDownloadCompleted();
+    void onDownloadFailed(int err, const QString &reason);
+    void releaseDownloader();
 
     State m_state = StateUnknown;
     Status m_status = StatusUnknown;
@@ -109,4 +126,8 @@ private:
     QUrl m_packageUrl;
     QString m_md5;
     QString m_targetPath;
+    XFileDownload *m_downloader = nullptr;
+    bool m_autoReschedule = false;
+    // The signature is on its way; the package follows.
+    bool m_fetchingSignature = false;
 };
