@@ -142,6 +142,7 @@ void tst_ProgramStartup::registrationsReachQml_data()
                                                 "QtObject { property QtObject collection: SereloDataCollection }")
                                   << QString();
     QTest::newRow("menu item") << QByteArray("import SereloMenuItem 1.0\nSereloMenuItem {}") << QString();
+    QTest::newRow("update check") << QByteArray("import SereloAppUpdate 1.0\nSereloAppUpdate {}") << QString();
     QTest::newRow("server location")
         << QByteArray("import QtQml\nimport SrServerLocation 1.0\n"
                       "QtObject { property bool checked: SrServerLocation.initialChecked }")

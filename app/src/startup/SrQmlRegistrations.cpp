@@ -1,5 +1,6 @@
 #include "SrQmlRegistrations.h"
 
+#include "SereloAppUpdate.h"
 #include "SereloDataCollection.h"
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
@@ -57,4 +58,5 @@ void registerSereluxQmlTypes()
                                                    createSereloDataCollection);
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
+    qmlRegisterType<SereloAppUpdate>("SereloAppUpdate", 1, 0, "SereloAppUpdate");
 }
