@@ -13,9 +13,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <atomic>
@@ -323,19 +325,46 @@ void tst_MatomoAnalytics::recordsBecomeHits()
 
 void tst_MatomoAnalytics::hitsOfEarlierRunsAreKept()
 {
+    constexpr int EarlierHits = 20;
     {
         auto earlier = runningService();
-        MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("1"), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+        // The analytics thread stops inside the hand-over of the last hit, so that its
+        // write is still waiting when the back end starts to go.
+        QSemaphore lastHandedOver;
+        QSemaphore resume;
+        QObject receiver;
+        connect(MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, &receiver,
+                [&](const QString &, const QString &action) {
+                    if (action == QLatin1String("last")) {
+                        lastHandedOver.release();
+                        resume.acquire();
+                    }
+                }, Qt::DirectConnection);
+        for (int i = 1; i < EarlierHits; ++i)
+            MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QString::number(i), QString());
+        MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("last"), QString());
+        QVERIFY(lastHandedOver.tryAcquire(1, WaitMs));
+
+        // Going away waits for the thread; once resumed, the last hit is written first.
+        std::unique_ptr<QThread> resumer(QThread::create([&resume] {
+            QThread::msleep(300);
+            resume.release();
+        }));
+        resumer->start();
+        earlier.reset();
+        QVERIFY(resumer->wait(WaitMs));
     }
+    const QList<QByteArray> earlierHits = hitsIn(logPath());
+    QCOMPARE(earlierHits.size(), EarlierHits);
+    QVERIFY(earlierHits.constLast().contains("e_a=last&"));
     const QString identity = QSettings().value(QStringLiteral("Analytics/uuid")).toString();
 
     auto later = runningService();
-    MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("2"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 2, WaitMs);
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("later"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), EarlierHits + 1, WaitMs);
     const QList<QByteArray> hits = hitsIn(logPath());
-    QVERIFY(hits[0].contains("e_a=1&"));
-    QVERIFY(hits[1].contains("e_a=2&"));
+    QCOMPARE(hits.mid(0, EarlierHits), earlierHits);
+    QVERIFY(hits.constLast().contains("e_a=later&"));
     // One client across runs.
     QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), identity);
 }
@@ -449,8 +478,9 @@ void tst_MatomoAnalytics::hitTooLongForAnyBatchIsDropped()
     answerInTurn(WorldPath, {200});
     SereluxTest::LogCapture log;
 
-    auto service = runningService();
+    // Here the consent starts the upload.
     setAddresses({QStringLiteral("192.0.2.10")});
+    auto service = runningService();
 
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
