@@ -5,12 +5,15 @@
 #include "PX.h"
 #include "SrEventCatalogue.h"
 #include "SrMonitorModel.h"
+#include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XPlatform.h"
 
 #include <QDateTime>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
@@ -63,6 +66,9 @@ SereloDataCollection::SereloDataCollection(QObject *parent)
     , m_deviceModel(XPlatform::deviceModel())
     , m_clientIdentifier(sharedClientIdentifier(QSettings().value(ClientIdentifierKey).toString()))
 {
+    // The lookup signals from its own queue; the location is taken on this thread.
+    connect(SrServerLocation::instance(), &SrServerLocation::isUpdatingChanged, this,
+            &SereloDataCollection::takeLocation);
 }
 
 SereloDataCollection::~SereloDataCollection() = default;
@@ -99,12 +105,32 @@ void SereloDataCollection::fire(int category, int action, const QVariantMap &pro
         event.props.insert(QStringLiteral("e_n"), QStringLiteral("usage_duration"));
         event.props.insert(QStringLiteral("e_v"), seconds - m_launchTime);
     }
-    post(std::move(event));
+    // Until a lookup has found a country, events wait for the next one.
+    if (m_country.isEmpty())
+        m_deferred.append(std::move(event));
+    else
+        post(std::move(event));
+}
+
+void SereloDataCollection::takeLocation()
+{
+    const SrServerLocation *location = SrServerLocation::instance();
+    if (location->isUpdating())
+        return;
+    m_city = location->city();
+    m_countryCode = location->countryCode();
+    m_country = location->country();
+    // Whatever the lookup found, empty included, goes with the events that waited for it.
+    for (PreparedEvent &event : std::exchange(m_deferred, {}))
+        post(std::move(event));
 }
 
 // Every event goes out with a name, empty when the action gave it none.
 void SereloDataCollection::post(PreparedEvent event) const
 {
+    event.props.insert(QStringLiteral("city"), m_city);
+    event.props.insert(QStringLiteral("country"), m_countryCode);
+    event.props.insert(QStringLiteral("dimension13"), m_country);
     const QString nameKey = QStringLiteral("e_n");
     if (!event.props.contains(nameKey))
         event.props.insert(nameKey, QString());

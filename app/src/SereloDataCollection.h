@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -8,7 +9,9 @@
 // action number; the collection names the event, describes the current monitor
 // and the action, adds what every event carries, and hands it to MovrelAnalytics.
 //
-// Nothing is sent without the user's consent. Used on the GUI thread only.
+// Nothing is sent without the user's consent, and nothing before the server-region
+// lookup has told where the user is: events made until then wait and go out, in
+// order, when a lookup finishes. Used on the GUI thread only.
 class SereloDataCollection : public QObject
 {
     Q_OBJECT
@@ -132,7 +135,10 @@ private:
     // Fires the event whose properties `build` makes, only with consent.
     template<typename Build>
     void collect(Category category, int action, Build build);
+    // Sends the event with the location known now.
     void post(PreparedEvent event) const;
+    // After each finished region lookup: takes its location and sends what waited for it.
+    void takeLocation();
 
     const QString m_version;
     const QString m_platform;
@@ -140,4 +146,8 @@ private:
     const QString m_clientIdentifier;
     bool m_consent = false;
     qint64 m_launchTime = 0;
+    QString m_city;
+    QString m_countryCode;
+    QString m_country;
+    QList<PreparedEvent> m_deferred;
 };

@@ -2,6 +2,7 @@
 #include "MovrelAnalytics.h"
 #include "SereloDataCollection.h"
 #include "SimulatedDisplays.h"
+#include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XEnvironment.h"
 #include "XPlatform.h"
@@ -90,6 +91,19 @@ bool buildList(SystemContext &context)
     return QTest::qWaitFor([&] { return !context.monitorModelListIsBusy(); }, TimeoutMs);
 }
 
+// Runs one region lookup and returns once its end has reached this thread, after
+// the collections, which connected first, have sent what waited for it. Without the
+// user's consent a lookup is one task of its queue that signals its start and its end.
+bool locate()
+{
+    QObject receiver;
+    int changes = 0;
+    QObject::connect(SrServerLocation::instance(), &SrServerLocation::isUpdatingChanged, &receiver,
+                     [&changes] { ++changes; });
+    SrServerLocation::instance()->tryUpdate();
+    return QTest::qWaitFor([&changes] { return changes >= 2; }, TimeoutMs);
+}
+
 // Sends one event that marks a point in the front's order.
 void fireMarker(Dc &collection)
 {
@@ -112,6 +126,7 @@ private Q_SLOTS:
     void init();
 
     void nothingWithoutConsent();
+    void heldBackUntilLocated();
     void commonProperties();
     void launchDuration_data();
     void launchDuration();
@@ -126,13 +141,10 @@ private:
 void tst_DataCollection::initTestCase()
 {
     SystemContext::initialize();
-    QSettings settings;
-    settings.setValue(QStringLiteral("Analytics/uuid"), OwnIdentifier);
-    // The application context applies the stored consent shortly after it starts;
-    // from then on the program's collection sends.
-    settings.setValue(QStringLiteral("app/Disclaimer"), true);
-    settings.sync();
-    QTRY_VERIFY_WITH_TIMEOUT(SystemContext::getInstance()->isDisclaimer(), TimeoutMs);
+    QSettings().setValue(QStringLiteral("Analytics/uuid"), OwnIdentifier);
+    SystemContext::getInstance();
+    // The first lookup starts by itself; the tests run their own after it.
+    QTRY_VERIFY_WITH_TIMEOUT(SrServerLocation::instance()->initialChecked(), TimeoutMs);
     m_front = std::make_unique<FrontRecorder>();
 }
 
@@ -163,11 +175,51 @@ void tst_DataCollection::nothingWithoutConsent()
     calls();
     collection.setDataCollection(true);
     fireMarker(collection);
+    QVERIFY(locate());
 
     QVERIFY(m_front->waitFor(MarkerAction));
     QTRY_COMPARE_WITH_TIMEOUT(m_front->hits.size(), 2, TimeoutMs);
     for (const Hit &hit : m_front->take())
         QCOMPARE(hit.action, MarkerAction);
+}
+
+void tst_DataCollection::heldBackUntilLocated()
+{
+    Dc located;
+    located.setDataCollection(true);
+    fireMarker(located);
+    QVERIFY(locate());
+    QVERIFY(m_front->waitFor(MarkerAction));
+    m_front->take();
+
+    Dc waiting;
+    waiting.setDataCollection(true);
+    waiting.update(Dc::CHECKFORUPDATES, QStringLiteral("first"));
+    waiting.update(Dc::DOWNLOAD_FAIL, QStringLiteral("second"));
+    const qint64 madeBy = QDateTime::currentSecsSinceEpoch();
+    // The front keeps the order of posting: anything sent before would come first.
+    fireMarker(located);
+    QVERIFY(m_front->waitFor(MarkerAction));
+    const QList<Hit> early = m_front->take();
+    QCOMPARE(early.size(), 1);
+    QCOMPARE(early.constFirst().action, MarkerAction);
+
+    QVERIFY(locate());
+    QVERIFY(m_front->waitFor(QStringLiteral("download_fail")));
+    const QList<Hit> waited = m_front->take();
+    QCOMPARE(waited.size(), 2);
+    const SrServerLocation *location = SrServerLocation::instance();
+    QVERIFY(!location->country().isEmpty());
+    const QStringList names{QStringLiteral("first"), QStringLiteral("second")};
+    for (qsizetype i = 0; i < waited.size(); ++i) {
+        const QVariantMap &props = waited.at(i).props;
+        QCOMPARE(waited.at(i).desc, names.at(i));
+        QCOMPARE(props.value(QStringLiteral("city")).toString(), location->city());
+        QCOMPARE(props.value(QStringLiteral("country")).toString(), location->countryCode());
+        QCOMPARE(props.value(QStringLiteral("dimension13")).toString(), location->country());
+        // Made when the call came, not when it went out.
+        QVERIFY(props.value(QStringLiteral("cdt")).toLongLong() <= madeBy);
+    }
 }
 
 void tst_DataCollection::commonProperties()
@@ -180,6 +232,7 @@ void tst_DataCollection::commonProperties()
                     {{QStringLiteral("cdt"), 1}, {QStringLiteral("dimension1"), QStringLiteral("mine")},
                      {QStringLiteral("dimension11"), QStringLiteral("kept")}});
     const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(locate());
 
     QVERIFY(m_front->waitFor(QStringLiteral("download")));
     const QList<Hit> hits = m_front->take();
@@ -223,6 +276,7 @@ void tst_DataCollection::launchDuration()
     collection.setDataCollection(true);
     collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_END);
     const qint64 ran = run.elapsed() / 1000 + 1;
+    QVERIFY(locate());
 
     QVERIFY(m_front->waitFor(QStringLiteral("app_launch_end")));
     const QList<Hit> hits = m_front->take();
@@ -258,6 +312,7 @@ void tst_DataCollection::sharedClientIdentifier()
     const QString expected = stored.isEmpty() ? OwnIdentifier : stored;
     collection.setDataCollection(true);
     fireMarker(collection);
+    QVERIFY(locate());
 
     QVERIFY(m_front->waitFor(MarkerAction));
     QCOMPARE(m_front->take().constLast().props.value(QStringLiteral("dimension1")).toString(), expected);
@@ -266,20 +321,25 @@ void tst_DataCollection::sharedClientIdentifier()
     QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), OwnIdentifier);
 }
 
+// Runs last: the consent given through the application context also starts the
+// region lookups of the geolocation service.
 void tst_DataCollection::detectedDevicesAfterEnumeration()
 {
     SystemContext &context = *SystemContext::getInstance();
+    Dc::instance()->setDataCollection(true);
     SereluxTest::SimulatedDisplays displays;
     displays.plug(QStringLiteral("othermaker"), QString());
     displays.plug(QStringLiteral("sensors"), QString());
     QVERIFY(buildList(context));
+    QVERIFY(locate());
     QVERIFY(m_front->waitFor(QStringLiteral("detected_device")));
     const Hit hit = m_front->take().constLast();
     QCOMPARE(hit.category, QStringLiteral("connection"));
     QCOMPARE(hit.props.value(QStringLiteral("dimension7")).toString(), QStringLiteral("Unknown, E27SX, "));
     QCOMPARE(hit.props.value(QStringLiteral("dimension11")).toInt(), 2);
 
-    // Withdrawn consent reaches the collection too.
+    // The application context passes a withdrawn consent on.
+    context.setDisclaimer(true);
     context.setDisclaimer(false);
     SereluxTest::SimulatedDisplays noDisplays;
     QVERIFY(buildList(context));
@@ -287,6 +347,8 @@ void tst_DataCollection::detectedDevicesAfterEnumeration()
     Dc marking;
     marking.setDataCollection(true);
     fireMarker(marking);
+    // With the service asked, lookups may end several times; the marker goes at the first end.
+    SrServerLocation::instance()->tryUpdate();
     QVERIFY(m_front->waitFor(MarkerAction));
     const QList<Hit> hits = m_front->take();
     QCOMPARE(hits.size(), 1);
@@ -296,6 +358,8 @@ void tst_DataCollection::detectedDevicesAfterEnumeration()
 int main(int argc, char **argv)
 {
     SereluxTest::IsolatedHome home;
+    // A locale with a country, so that every region lookup finds one.
+    qputenv("LC_ALL", "de_DE.UTF-8");
     XEnvironment::initialize(QStringLiteral("tst_datacollection"), QStringLiteral("tst_datacollection"),
                              QStringLiteral("1.2.13.0"));
     QGuiApplication app(argc, argv);
