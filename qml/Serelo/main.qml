@@ -15,7 +15,16 @@ ApplicationWindow {
     visible: true
     title: "Serelux"
 
-    Component.onCompleted: SystemContext.updateMonitorModelList()
+    // Building the monitor models makes their DDC/CI start-up reads on this thread.
+    // Asked for as the first frame goes out, they no longer hold that frame back.
+    Connections {
+        id: firstFrame
+        target: window
+        function onAfterAnimating() {
+            firstFrame.enabled = false
+            SystemContext.updateMonitorModelList()
+        }
+    }
 
     Connections {
         target: SystemContext

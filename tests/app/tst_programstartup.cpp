@@ -22,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -252,12 +254,24 @@ void tst_ProgramStartup::mainWindowDrivesTheMonitor()
     SystemContext *context = SystemContext::getInstance();
     context->setEngine(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qml/"));
+    // Building the list makes the models' start-up reads on the GUI thread; the window's
+    // first frame must not wait for them.
+    std::atomic_bool frameSwapped = false;
+    std::optional<bool> frameBeforeList;
+    QObject watcher; // ends both connections before the flags go
+    connect(context, &SystemContext::monitorModelListChanged, &watcher, [&] {
+        if (!frameBeforeList)
+            frameBeforeList = frameSwapped.load();
+    });
     QCOMPARE(loadMainWindow(engine, QUrl(QStringLiteral("qrc:/qml/Serelo/main.qml"))), 0);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    // Sent from the render thread, where a queued flag would arrive too late to tell.
+    connect(window, &QQuickWindow::frameSwapped, &watcher, [&] { frameSwapped = true; }, Qt::DirectConnection);
 
     QTRY_VERIFY_WITH_TIMEOUT(context->currentMonitorModel(), 30000);
+    QCOMPARE(frameBeforeList, std::optional(true));
     SrMonitorModel *model = context->currentMonitorModel();
     QVERIFY(model->isModelSupported());
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     auto *list = window->findChild<QQuickItem *>(QStringLiteral("monitorList"));
     QTRY_COMPARE(list->property("count").toInt(), 1);
 
