@@ -7,6 +7,7 @@
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
 #include "SystemContext.h"
+#include "XMatomoAnalyticsService.h"
 #include "XPlatform.h"
 
 #include <QDateTime>
@@ -37,11 +38,8 @@ QString sharedClientIdentifier(const QString &own)
     const QString shared = store.value(key).toString();
     if (!shared.isEmpty())
         return shared;
-    // Nothing worth sharing yet; a later run stores its identifier.
-    if (!own.isEmpty()) {
-        store.setValue(key, own);
-        store.sync();
-    }
+    store.setValue(key, own);
+    store.sync();
     return own;
 }
 
@@ -59,11 +57,13 @@ QList<SrMonitorModel *> detectedMonitors()
 
 } // namespace
 
+// The back end makes sure that "Analytics/uuid" holds an identifier before it is read.
 SereloDataCollection::SereloDataCollection(QObject *parent)
     : QObject(parent)
     , m_version(MovrelContext::instance()->version())
     , m_platform(XPlatform::platform())
     , m_deviceModel(XPlatform::deviceModel())
+    , m_backend(new XMatomoAnalyticsService(this))
     , m_clientIdentifier(sharedClientIdentifier(QSettings().value(ClientIdentifierKey).toString()))
 {
     // The lookup signals from its own queue; the location is taken on this thread.
@@ -83,6 +83,7 @@ void SereloDataCollection::setDataCollection(bool isOn)
     if (m_consent == isOn)
         return;
     m_consent = isOn;
+    m_backend->setRunning(isOn);
 }
 
 void SereloDataCollection::fire(int category, int action, const QVariantMap &props)

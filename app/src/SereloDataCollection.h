@@ -5,13 +5,16 @@
 #include <QString>
 #include <QVariantMap>
 
+class XMatomoAnalyticsService;
+
 // The program's usage events. The interface calls one invokable per area with an
 // action number; the collection names the event, describes the current monitor
 // and the action, adds what every event carries, and hands it to MovrelAnalytics.
 //
 // Nothing is sent without the user's consent, and nothing before the server-region
 // lookup has told where the user is: events made until then wait and go out, in
-// order, when a lookup finishes. Used on the GUI thread only.
+// order, when a lookup finishes. It owns the analytics back end and switches it
+// with the consent. Used on the GUI thread only.
 class SereloDataCollection : public QObject
 {
     Q_OBJECT
@@ -107,7 +110,8 @@ public:
 
     static SereloDataCollection *instance();
 
-    // The user's consent; events dropped while it was off stay lost.
+    // The user's consent, which also starts and stops the uploads; events dropped
+    // while it was off stay lost.
     Q_INVOKABLE void setDataCollection(bool isOn);
     // Makes one event of the category and action. The start of a run is remembered
     // even without consent, so that its end can report the whole run.
@@ -143,6 +147,7 @@ private:
     const QString m_version;
     const QString m_platform;
     const QString m_deviceModel;
+    XMatomoAnalyticsService *const m_backend;
     const QString m_clientIdentifier;
     bool m_consent = false;
     qint64 m_launchTime = 0;

@@ -5,6 +5,7 @@
 #include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XEnvironment.h"
+#include "XMatomoAnalyticsService.h"
 #include "XPlatform.h"
 
 #include <QDateTime>
@@ -156,6 +157,8 @@ void tst_DataCollection::init()
 void tst_DataCollection::nothingWithoutConsent()
 {
     Dc collection;
+    const auto *backend = collection.findChild<XMatomoAnalyticsService *>();
+    QVERIFY(backend);
     const std::function<void()> calls = [&] {
         collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_END);
         collection.connectMonitor(Dc::DETECTED_DEVICE);
@@ -169,9 +172,12 @@ void tst_DataCollection::nothingWithoutConsent()
     };
 
     calls();
+    QVERIFY(!backend->isRunning());
     collection.setDataCollection(true);
+    QVERIFY(backend->isRunning());
     fireMarker(collection);
     collection.setDataCollection(false);
+    QVERIFY(!backend->isRunning());
     calls();
     collection.setDataCollection(true);
     fireMarker(collection);
