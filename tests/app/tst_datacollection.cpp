@@ -2,6 +2,7 @@
 #include "MovrelAnalytics.h"
 #include "SereloDataCollection.h"
 #include "SimulatedDisplays.h"
+#include "SrQmlRegistrations.h"
 #include "SrServerLocation.h"
 #include "SystemContext.h"
 #include "XEnvironment.h"
@@ -12,11 +13,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using Dc = SereloDataCollection;
 
@@ -133,6 +137,7 @@ private Q_SLOTS:
     void launchDuration();
     void sharedClientIdentifier_data();
     void sharedClientIdentifier();
+    void callsFromQml();
     void detectedDevicesAfterEnumeration();
 
 private:
@@ -325,6 +330,28 @@ void tst_DataCollection::sharedClientIdentifier()
     QCOMPARE(QSettings(makerStorePath(), QSettings::NativeFormat).value(QStringLiteral("UUID")).toString(), expected);
     // The application's own setting is not rewritten.
     QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), OwnIdentifier);
+}
+
+// The interface names the actions by the enumerations and leaves out trailing arguments.
+void tst_DataCollection::callsFromQml()
+{
+    registerSereluxQmlTypes();
+    Dc::instance()->setDataCollection(true);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport SereloDataCollection 1.0\n"
+                      "QtObject { Component.onCompleted: SereloDataCollection.sereloControl("
+                      "SereloDataCollection.TIMER_START, \"-1\") }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVERIFY(locate());
+
+    QVERIFY(m_front->waitFor(QStringLiteral("timer_start")));
+    const Hit hit = m_front->take().constLast();
+    QCOMPARE(hit.category, QStringLiteral("timer"));
+    QCOMPARE(hit.desc, QStringLiteral("repeat, continuously"));
+    QCOMPARE(hit.props.value(QStringLiteral("dimension9")).toString(), QString());
 }
 
 // Runs last: the consent given through the application context also starts the
