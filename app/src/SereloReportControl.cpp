@@ -1,6 +1,7 @@
 #include "SereloReportControl.h"
 
 #include "PX.h"
+#include "SereloDataCollection.h"
 #include "SrMonitorModel.h"
 #include "SrReportConstants.h"
 #include "SystemContext.h"
@@ -67,7 +68,10 @@ SereloReportControl::~SereloReportControl()
 SereloReportControl *SereloReportControl::instance()
 {
     return PX::singleton<SereloReportControl>([] {
-        return new SereloReportControl(SystemContext::getInstance(), nullptr, ReportEventSink());
+        return new SereloReportControl(SystemContext::getInstance(), nullptr,
+                                       [](int action, const QString &name, const QString &parameter) {
+                                           SereloDataCollection::instance()->sereloReport(action, name, parameter);
+                                       });
     });
 }
 
@@ -179,7 +183,8 @@ void SereloReportControl::loadScreenTimeData()
     setReportDataTime(distanceReminderTimes, m_today[distanceReminderTimes], storedValue(distanceReminderTimes));
     m_hours = storedList(stored, HoursKey, QList<int>(HourCount, None));
     checkSereloOffTime();
-    setReportDataTime(breakTimeAchievementRate, m_today[breakTimeAchievementRate], storedValue(breakTimeAchievementRate));
+    setReportDataTime(breakTimeAchievementRate, m_today[breakTimeAchievementRate],
+                      storedValue(breakTimeAchievementRate));
 
     calculatePastTimeData();
     calculateScreenArraryData();
@@ -281,7 +286,8 @@ void SereloReportControl::checkSereloOffTime()
 
 void SereloReportControl::calculateBreakTime()
 {
-    const auto present = int(std::count_if(m_hours.cbegin(), m_hours.cend(), [](int s) { return s == On || s == Break; }));
+    const auto present =
+        int(std::count_if(m_hours.cbegin(), m_hours.cend(), [](int s) { return s == On || s == Break; }));
     const auto breaks = int(std::count(m_hours.cbegin(), m_hours.cend(), int(Break)));
     const int rate = present == 0 ? 0 : breaks * 100 / present;
     setReportDataTime(breakTimeAchievementRate, m_today[breakTimeAchievementRate], float(rate));

@@ -2,6 +2,7 @@
 // summaries it sends as usage events.
 #include "SereloReportControl.h"
 
+#include "SereloDataCollection.h"
 #include "SrMonitorModel.h"
 #include "SrReportPeriods.h"
 
@@ -11,15 +12,6 @@ using SrReportPeriods::monthOf;
 using SrReportPeriods::weekOf;
 
 namespace {
-
-// Actions of the usage-event catalogue that carry the report's summaries.
-enum SummaryAction {
-    ScreenTimeReport = 51,
-    BlueLightProtectionReport = 52,
-    BreakRateReport = 53,
-    AmbientLightReport = 54,
-    ScreenDistanceReport = 55,
-};
 
 const QString SentWeekKey = QStringLiteral("dataCollection/sendLastWeekDay");
 const QString SentMonthKey = QStringLiteral("dataCollection/sendLastMonthDay");
@@ -235,30 +227,30 @@ void SereloReportControl::sendDaySummary(const SrMonitorModel &monitor, bool cha
         share = QString::number(screenSeconds == 0 ? 0 : m_today[lowBlueLightTime] * 100 / screenSeconds, 'g', 6);
         rate = QString::number(m_today[breakTimeAchievementRate], 'g', 6);
     }
-    sendEvent(ScreenTimeReport, name, screen);
-    sendEvent(BlueLightProtectionReport, name, share);
+    sendEvent(SereloDataCollection::SCREENTIME_REPORT, name, screen);
+    sendEvent(SereloDataCollection::BLUELIGHTPROCTION_REPORT, name, share);
     if (monitor.distanceEnable())
-        sendEvent(BreakRateReport, name, rate);
+        sendEvent(SereloDataCollection::ACHIEVEMENTRATEOFBREAKS_REPORT, name, rate);
 }
 
 void SereloReportControl::sendWeekSummary(const SrMonitorModel &monitor)
 {
-    QList<Figure> figures{{ScreenTimeReport, m_lastWeekScreenTime}};
+    QList<Figure> figures{{SereloDataCollection::SCREENTIME_REPORT, m_lastWeekScreenTime}};
     if (monitor.distanceEnable())
-        figures.append({BreakRateReport, m_lastWeekBreakRate});
+        figures.append({SereloDataCollection::ACHIEVEMENTRATEOFBREAKS_REPORT, m_lastWeekBreakRate});
     sendPeriodSummary(SentWeekKey, SrReportStore::dayKey(weekOf(getCurrentDate().addDays(-7)).first),
                       m_isLastWeekData, QStringLiteral("last_week"), figures);
 }
 
 void SereloReportControl::sendMonthSummary(const SrMonitorModel &monitor)
 {
-    QList<Figure> figures{{ScreenTimeReport, m_lastMonthScreenTime},
-                          {BlueLightProtectionReport, m_lastMonthLowBlueLightTime}};
+    QList<Figure> figures{{SereloDataCollection::SCREENTIME_REPORT, m_lastMonthScreenTime},
+                          {SereloDataCollection::BLUELIGHTPROCTION_REPORT, m_lastMonthLowBlueLightTime}};
     if (monitor.lightEnable())
-        figures.append({AmbientLightReport, m_lastMonthLowLightTotalTimes});
+        figures.append({SereloDataCollection::STABILITYOFAMBIENTLIGHT_REPORT, m_lastMonthLowLightTotalTimes});
     if (monitor.distanceEnable()) {
-        figures.append({BreakRateReport, m_lastMonthBreakRate});
-        figures.append({ScreenDistanceReport, m_lastMonthDistanceReminderTimes});
+        figures.append({SereloDataCollection::ACHIEVEMENTRATEOFBREAKS_REPORT, m_lastMonthBreakRate});
+        figures.append({SereloDataCollection::STABILITYOFSCREENDISTANCE_REPORT, m_lastMonthDistanceReminderTimes});
     }
     sendPeriodSummary(SentMonthKey, SrReportStore::dayKey(monthOf(getCurrentDate().addMonths(-1)).first),
                       m_isLastMonthData, QStringLiteral("last_month"), figures);

@@ -1,5 +1,7 @@
 #include "IsolatedHome.h"
 #include "ManualReportClock.h"
+#include "MovrelAnalytics.h"
+#include "SereloDataCollection.h"
 #include "SereloReportControl.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
@@ -185,8 +187,12 @@ class TestReportControl : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_system = std::make_unique<SystemContext>(); }
-    void cleanupTestCase() { m_system.reset(); }
+    // The program's own context, so that the report singleton shares it.
+    void initTestCase()
+    {
+        SystemContext::initialize();
+        m_system = SystemContext::getInstance();
+    }
     void init()
     {
         // The report's own distance polls read the monitor ten times a minute; tests that
@@ -381,7 +387,8 @@ private Q_SLOTS:
         QTest::newRow("mean over the days with a record")
             << Wednesday << QVariantMap{{"2026-12-07", screen(3600)}, {"2026-12-08", screen(1800)}} << 2700 << 0 << 0;
         QTest::newRow("a record without the value counts as zero")
-            << Wednesday << QVariantMap{{"2026-12-07", screen(3600)}, {"2026-12-08", QVariantMap{{"lowLightTimes", 1.0f}}}}
+            << Wednesday
+            << QVariantMap{{"2026-12-07", screen(3600)}, {"2026-12-08", QVariantMap{{"lowLightTimes", 1.0f}}}}
             << 1800 << 0 << 0;
         QTest::newRow("halves round away from zero")
             << Wednesday << QVariantMap{{"2026-12-07", screen(1)}, {"2026-12-08", screen(2)}} << 2 << 0 << 0;
@@ -417,7 +424,8 @@ private Q_SLOTS:
     void monthTotalsAndCharts()
     {
         const auto day = [](float screen, float lowLight, float distance) {
-            return QVariantMap{{"screenTime", screen}, {"lowLightTimes", lowLight}, {"distanceReminderTimes", distance}};
+            return QVariantMap{
+                {"screenTime", screen}, {"lowLightTimes", lowLight}, {"distanceReminderTimes", distance}};
         };
         storeDays({{"2026-11-03", day(0, 4, 1)},
                    {"2026-11-30", day(0, 5, 2)},
@@ -749,7 +757,9 @@ private Q_SLOTS:
     {
         SensorsMonitor monitor(*m_system);
         storeDays({{"2026-12-16",
-                    QVariantMap{{"screenTime", 1000.0f}, {"lowBlueLightTime", 333.0f}, {"breakTimeAchievementRate", 50.0f}}}});
+                    QVariantMap{{"screenTime", 1000.0f},
+                                {"lowBlueLightTime", 333.0f},
+                                {"breakTimeAchievementRate", 50.0f}}}});
         Report report(*m_system, at(Wednesday, 23, 59));
         report.clock->advanceTo(at(Wednesday.addDays(1), 0, 1));
         QCOMPARE(report.events, (QStringList{"51 yesterday 1060", "52 yesterday 31", "53 yesterday 50"}));
@@ -791,8 +801,31 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value("dataCollection/sendLastWeekDay").toString(), QStringLiteral("2026-12-13"));
     }
 
+    // Last: the report singleton it makes stays for the rest of the run.
+    void summariesGoToTheEventCatalogue()
+    {
+        SensorsMonitor monitor(*m_system);
+        SereloDataCollection::instance()->setDataCollection(true);
+        QStringList fired;
+        connect(
+            MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, this,
+            [&](const QString &category, const QString &action, const QString &name, const QDateTime &,
+                const QVariantMap &props) {
+                fired.append(QStringList{category, action, name, props.value("dimension11").toString()}.join(' '));
+            },
+            Qt::QueuedConnection);
+
+        SereloReportControl *report = SereloReportControl::instance();
+        report->sendSereloReport();
+        report->readyToQuit();
+        QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 3, ReadingTimeoutMs);
+        QCOMPARE(fired, (QStringList{"serelo_report screentime_report today 0",
+                                     "serelo_report bluelightprotection_report today 0",
+                                     "serelo_report achievementrateofbreaks_report today 0"}));
+    }
+
 private:
-    std::unique_ptr<SystemContext> m_system;
+    SystemContext *m_system = nullptr;
 };
 
 int main(int argc, char **argv)

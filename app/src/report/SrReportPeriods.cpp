@@ -30,7 +30,8 @@ Period monthOf(QDate date)
 
 QString rangeName(QDate first, QDate last)
 {
-    return english().toString(first, QStringLiteral("MMMdd")) + u'-' + english().toString(last, QStringLiteral("dd,yyyy"));
+    return english().toString(first, QStringLiteral("MMMdd")) + u'-'
+           + english().toString(last, QStringLiteral("dd,yyyy"));
 }
 
 QStringList shortDayNames(QDate first, QDate last)
