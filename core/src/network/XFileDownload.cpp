@@ -6,6 +6,7 @@
 #include "XFileDownloadProtocol.h"
 #include "XHttpDownloadProtocol.h"
 #include "XNetworkContext.h"
+#include "XTransferTasks.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -13,14 +14,13 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include <memory>
 #include <utility>
 
 namespace {
 
-const QString TaskPrefix = QStringLiteral("download.");
-const QString StartTag = QStringLiteral("download.start");
-const QString StopTag = QStringLiteral("download.stop");
+using XTransferTasks::Prefix;
+using XTransferTasks::StartTag;
+using XTransferTasks::StopTag;
 const QString SaveTag = QStringLiteral("download.save");
 const QString TimeoutTag = QStringLiteral("download.timeout");
 const QString ResumeTag = QStringLiteral("download.resume");
@@ -84,7 +84,7 @@ void XFileDownload::startDownload(const QUrl &url, const QString &targetPath, co
 
 void XFileDownload::stopDownload()
 {
-    m_queue->remove(m_taskContext, TaskPrefix, true);
+    m_queue->remove(m_taskContext, Prefix, true);
     m_queue->post(m_taskContext, StopTag, [this] { abortDownload(Aborted, AbortedReason); });
 }
 
@@ -130,19 +130,10 @@ void XFileDownload::download(const QUrl &url, const QString &targetPath, const Q
                              XDownloadLimit *limit, bool autoReschedule, QObject *context, const Callback &callback)
 {
     auto *download = new XFileDownload(context);
-    QObject *receiver = context ? context : download;
     // A limit that changes after the end may start the download again: only the first
     // result counts, and the download is gone after it.
-    auto reported = std::make_shared<bool>(false);
-    const auto report = [download, callback, reported](int error, const QString &reason) {
-        if (std::exchange(*reported, true))
-            return;
-        if (callback)
-            callback(error, reason);
-        download->deleteLater();
-    };
-    connect(download, &XFileDownload::downloadCompleted, receiver, [report](const QString &) { report(0, {}); });
-    connect(download, &XFileDownload::downloadFailed, receiver, report);
+    XTransferTasks::callBackOnce(download, &XFileDownload::downloadCompleted, &XFileDownload::downloadFailed, context,
+                                 callback);
     download->setLimit(limit, autoReschedule);
     download->startDownload(url, targetPath, md5, resume);
 }
@@ -450,7 +441,7 @@ void XFileDownload::abortDownload(int error, const QString &reason)
 
 void XFileDownload::rescheduleDownload()
 {
-    m_queue->remove(m_taskContext, TaskPrefix, true);
+    m_queue->remove(m_taskContext, Prefix, true);
     m_queue->post(m_taskContext, {}, [this] {
         m_quiet = true;
         stopDownload();
