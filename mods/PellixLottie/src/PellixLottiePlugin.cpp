@@ -1,0 +1,6 @@
+#include "PellixLottiePlugin.h"
+
+PellixLottiePlugin::PellixLottiePlugin(QObject *parent)
+    : XQmlPlugin(parent)
+{
+}

@@ -1,0 +1,149 @@
+#include "XLottieRendererNode.h"
+
+#include "XLottieAnimation.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+#include <rlottie.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int FallbackSide = 16;
+
+bool fuzzyEqual(const QSizeF &a, const QSizeF &b)
+{
+    return qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
+}
+
+} // namespace
+
+XLottieRendererNode::XLottieRendererNode()
+{
+    setFlag(UsePreprocess);
+    setOwnsTexture(false);
+    setFiltering(QSGTexture::Linear);
+    material()->setFlag(QSGMaterial::NoBatching);
+    opaqueMaterial()->setFlag(QSGMaterial::NoBatching);
+}
+
+XLottieRendererNode::~XLottieRendererNode() = default;
+
+void XLottieRendererNode::synchronize(XLottieAnimation *item, const std::shared_ptr<rlottie::Animation> &animation)
+{
+    const bool sameAnimation = animation == m_animation;
+    m_animation = animation;
+    if (!animation)
+        return;
+
+    m_window = item->window();
+    const double time = static_cast<double>(item->position()) / 1000;
+    const qreal ratio = m_window ? m_window->effectiveDevicePixelRatio() : 1;
+    const QSizeF itemSize(item->width(), item->height());
+    size_t width = 0;
+    size_t height = 0;
+    animation->size(width, height);
+    const QSizeF animationSize(static_cast<qreal>(width), static_cast<qreal>(height));
+
+    const bool resized = !fuzzyEqual(itemSize, m_itemSize) || !qFuzzyCompare(ratio, m_ratio);
+    if (!resized && sameAnimation && item->fillMode() == m_fillMode && animationSize == m_animationSize
+        && qFuzzyCompare(time, m_time))
+        return;
+
+    m_dirty = true;
+    m_time = time;
+    m_fillMode = item->fillMode();
+    m_animationSize = animationSize;
+    if (resized) {
+        m_itemSize = itemSize;
+        m_ratio = ratio;
+        remakeTexture();
+    }
+    m_frameRect = frameRect(m_fillMode, itemSize * ratio, animationSize);
+}
+
+void XLottieRendererNode::remakeTexture()
+{
+    const QSize pixels(static_cast<int>(std::max<qreal>(m_itemSize.width(), 1) * m_ratio),
+                       static_cast<int>(std::max<qreal>(m_itemSize.height(), 1) * m_ratio));
+    // A size the memory cannot hold leaves a null buffer: the element then shows nothing.
+    m_buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage shown = m_buffer.isNull() ? QImage(FallbackSide, FallbackSide, QImage::Format_ARGB32_Premultiplied) : m_buffer;
+    shown.fill(Qt::transparent);
+    showImage(shown);
+}
+
+void XLottieRendererNode::showImage(const QImage &image)
+{
+    if (!m_window)
+        return;
+    std::unique_ptr<QSGTexture> texture(m_window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+    setTexture(texture.get());
+    // The old texture goes only after the node no longer points at it.
+    m_texture = std::move(texture);
+}
+
+void XLottieRendererNode::preprocess()
+{
+    if (!m_window || m_buffer.isNull() || !m_dirty.exchange(false))
+        return;
+    m_buffer.fill(Qt::transparent);
+    if (m_animation)
+        renderFrame();
+    showImage(m_buffer);
+    markDirty(DirtyMaterial);
+}
+
+void XLottieRendererNode::renderFrame()
+{
+    // The frame shown over [n, n + 1) / frame rate is frame n, up to the last one.
+    const double elapsedFrames = std::floor(std::max(m_time, 0.0) * m_animation->frameRate());
+    const double lastFrame = static_cast<double>(m_animation->totalFrame() - 1);
+    const size_t frame = m_animation->frameAtPos(0) + static_cast<size_t>(std::min(elapsedFrames, lastFrame));
+    const QRect target = m_frameRect.toRect();
+    if (target.isEmpty())
+        return;
+    if (m_buffer.rect().contains(target)) {
+        // The frame fits: render straight into its part of the buffer.
+        auto *first = reinterpret_cast<uint32_t *>(m_buffer.scanLine(target.y())) + target.x();
+        m_animation->renderSync(frame, rlottie::Surface(first, static_cast<size_t>(target.width()),
+                                                        static_cast<size_t>(target.height()),
+                                                        static_cast<size_t>(m_buffer.bytesPerLine())),
+                                false);
+        return;
+    }
+    // A cropped frame is larger than the buffer. It is rendered whole, but at no more
+    // than a few times the buffer's pixels, and scaled into place.
+    const double area = static_cast<double>(target.width()) * target.height();
+    const double limit = 4.0 * m_buffer.width() * m_buffer.height();
+    const double shrink = area > limit ? std::sqrt(limit / area) : 1.0;
+    QImage whole(std::max(1, static_cast<int>(target.width() * shrink)),
+                 std::max(1, static_cast<int>(target.height() * shrink)), QImage::Format_ARGB32_Premultiplied);
+    if (whole.isNull())
+        return;
+    whole.fill(Qt::transparent);
+    m_animation->renderSync(frame, rlottie::Surface(reinterpret_cast<uint32_t *>(whole.bits()),
+                                                    static_cast<size_t>(whole.width()),
+                                                    static_cast<size_t>(whole.height()),
+                                                    static_cast<size_t>(whole.bytesPerLine())),
+                            false);
+    QPainter painter(&m_buffer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(m_frameRect, whole);
+}
+
+QRectF XLottieRendererNode::frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize)
+{
+    if (animationSize.isEmpty())
+        return {};
+    const qreal sx = pixelArea.width() / animationSize.width();
+    const qreal sy = pixelArea.height() / animationSize.height();
+    if (fillMode == XLottieAnimation::Stretch)
+        return QRectF(QPointF(0, 0), pixelArea);
+    const qreal s = fillMode == XLottieAnimation::PreserveAspectCrop ? std::max(sx, sy) : std::min(sx, sy);
+    const QSizeF scaled = animationSize * s;
+    return QRectF(QPointF((pixelArea.width() - scaled.width()) / 2, (pixelArea.height() - scaled.height()) / 2),
+                  scaled);
+}

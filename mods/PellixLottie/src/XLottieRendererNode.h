@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSGSimpleTextureNode>
+#include <QSizeF>
+
+#include <atomic>
+#include <memory>
+
+namespace rlottie {
+class Animation;
+}
+
+class QQuickWindow;
+class XLottieAnimation;
+
+// Shows one LottieAnimation element. The element's state is copied while the scene
+// graph synchronises; the frame is rendered into a premultiplied ARGB32 buffer of the
+// element's size in device pixels just before the window renders, and shown as a texture.
+class XLottieRendererNode : public QSGSimpleTextureNode
+{
+public:
+    XLottieRendererNode();
+    ~XLottieRendererNode() override;
+
+    // Render thread, while the GUI thread waits.
+    void synchronize(XLottieAnimation *item, const std::shared_ptr<rlottie::Animation> &animation);
+    void preprocess() override;
+
+    // Where an animation of animationSize lands in a texture of pixelArea for the fill
+    // mode: stretched, or scaled evenly to fit or to cover and centred.
+    static QRectF frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize);
+
+private:
+    void remakeTexture();
+    void showImage(const QImage &image);
+    void renderFrame();
+
+    QQuickWindow *m_window = nullptr;
+    QSizeF m_itemSize{-1, -1};
+    QSizeF m_animationSize{0, 0};
+    int m_fillMode = 0;
+    qreal m_ratio = 1;
+    QRectF m_frameRect;
+    double m_time = 0;
+    std::atomic_bool m_dirty{true};
+    QImage m_buffer;
+    std::unique_ptr<QSGTexture> m_texture;
+    std::shared_ptr<rlottie::Animation> m_animation;
+};

@@ -1,0 +1,419 @@
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A 40 x 20 canvas playing one second at 30 frames a second: red for the first half,
+// blue for the second, always with a green 10 x 10 square in the top-left corner; the
+// marker "half" starts at 0.5 s.
+const QUrl Halves(QStringLiteral("qrc:/lottie/halves.json"));
+
+enum Status { Null = 0, Ready = 2, Error = 3 };
+enum PlaybackState { StoppedState = 0, PlayingState = 1, PausedState = 2 };
+
+// A window with one 80 x 80 animation in its top-left corner over white.
+class Scene
+{
+public:
+    Scene()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\n"
+                          "import PellixLottie 2.0\n"
+                          "Window {\n"
+                          "    width: 120; height: 120; visible: true; color: 'white'\n"
+                          "    property alias animation: lottie\n"
+                          "    LottieAnimation { id: lottie; width: 80; height: 80 }\n"
+                          "}\n",
+                          QUrl());
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        if (!m_window)
+            qWarning() << component.errorString();
+    }
+
+    QObject *animation() const { return m_window ? m_window->property("animation").value<QObject *>() : nullptr; }
+    QQuickWindow *window() const { return m_window.get(); }
+
+    QColor pixel(const QPoint &point) const { return m_window->grabWindow().pixelColor(point); }
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+bool isNear(const QColor &actual, const QColor &expected)
+{
+    constexpr int Tolerance = 12;
+    return qAbs(actual.red() - expected.red()) <= Tolerance && qAbs(actual.green() - expected.green()) <= Tolerance
+        && qAbs(actual.blue() - expected.blue()) <= Tolerance;
+}
+
+QByteArray fixtureBytes()
+{
+    QFile file(QStringLiteral(":/lottie/halves.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void invoke(QObject *object, const char *method)
+{
+    QVERIFY(QMetaObject::invokeMethod(object, method));
+}
+
+} // namespace
+
+// Every position the element reports, in order.
+class PositionRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PositionRecorder(QObject *animation)
+        : m_animation(animation)
+    {
+        connect(animation, SIGNAL(positionChanged()), this, SLOT(record()));
+    }
+
+    const QList<qint64> &positions() const { return m_positions; }
+
+private Q_SLOTS:
+    void record() { m_positions.append(m_animation->property("position").toLongLong()); }
+
+private:
+    QObject *m_animation;
+    QList<qint64> m_positions;
+};
+
+class TestLottieAnimation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void loadsAFile();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void loadsAgainAfterTheSourceWasCleared();
+    void playsPausesAndStops();
+    void countsLoops_data();
+    void countsLoops();
+    void playsEndlessly();
+    void markersLimitThePlayedRange_data();
+    void markersLimitThePlayedRange();
+    void drawsTheFrameForTheFillMode_data();
+    void drawsTheFrameForTheFillMode();
+    void drawsTheFrameAtThePosition();
+    void keepsThePlaybackRateAboveATenth();
+
+private:
+    QTemporaryDir m_files;
+};
+
+void TestLottieAnimation::initTestCase()
+{
+    // Frames reach the window as image textures on every scene-graph back end. The
+    // software one keeps these checks off Mesa's JIT, which unloads at exit leaving
+    // allocations the leak checker cannot attribute to any module.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QVERIFY(m_files.isValid());
+    QVERIFY(!fixtureBytes().isEmpty());
+}
+
+void TestLottieAnimation::loadsAFile()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    QSignalSpy statusChanges(animation, SIGNAL(statusChanged()));
+    QSignalSpy sourceChanges(animation, SIGNAL(sourceChanged()));
+
+    animation->setProperty("source", Halves);
+
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+    QCOMPARE(statusChanges.size(), 2); // Loading, then Ready
+    QCOMPARE(sourceChanges.size(), 1);
+    QCOMPARE(animation->property("source").toUrl(), Halves);
+    QCOMPARE(animation->property("duration").toLongLong(), 1000);
+    QCOMPARE(animation->property("frameRate").toDouble(), 30.0);
+    QCOMPARE(animation->property("implicitWidth").toDouble(), 40.0);
+    QCOMPARE(animation->property("implicitHeight").toDouble(), 20.0);
+    QCOMPARE(animation->property("position").toLongLong(), 0);
+    qint64 half = -1;
+    QVERIFY(QMetaObject::invokeMethod(animation, "marker", Q_RETURN_ARG(qint64, half), Q_ARG(QString, "half"),
+                                      Q_ARG(qint64, -1)));
+    QCOMPARE(half, 500);
+    QVERIFY(QMetaObject::invokeMethod(animation, "marker", Q_RETURN_ARG(qint64, half), Q_ARG(QString, "none"),
+                                      Q_ARG(qint64, -1)));
+    QCOMPARE(half, -1);
+}
+
+void TestLottieAnimation::refusesBadFiles_data()
+{
+    QTest::addColumn<QString>("url");
+    // Written to the url's file first when not null.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("warning");
+
+    const QString file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("bad.json"))).toString();
+    const QString unreadable = QStringLiteral("can't load lottie from:");
+    const QString unparsable = QStringLiteral("can't parse lottie animation");
+    QByteArray noRate = fixtureBytes();
+    noRate.replace("\"fr\": 30", "\"fr\": 0");
+    QByteArray noFrames = fixtureBytes();
+    noFrames.replace("\"op\": 30,\n \"w\"", "\"op\": 0,\n \"w\"");
+
+    QTest::newRow("web address") << "https://example.invalid/halves.json" << QByteArray()
+                                 << "can't load non-local lottie file:";
+    QTest::newRow("missing file") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("none.json"))).toString()
+                                  << QByteArray() << unreadable;
+    QTest::newRow("empty file") << file << QByteArray("") << unreadable;
+    QTest::newRow("cut off") << file << fixtureBytes().left(300) << unparsable;
+    QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable;
+    QTest::newRow("no frame rate") << file << noRate << unparsable;
+    QTest::newRow("no frames") << file << noFrames << unparsable;
+}
+
+void TestLottieAnimation::refusesBadFiles()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+    if (!content.isNull()) {
+        QFile file(QUrl(url).toLocalFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    animation->setProperty("source", QUrl(url));
+
+    QCOMPARE(animation->property("status").toInt(), int(Error));
+    QCOMPARE(animation->property("duration").toLongLong(), 0);
+    // Playing without an animation is allowed and shows nothing.
+    invoke(animation, "start");
+    QTRY_VERIFY(scene.window()->isExposed());
+    QVERIFY(isNear(scene.pixel(QPoint(40, 40)), Qt::white));
+}
+
+void TestLottieAnimation::loadsAgainAfterTheSourceWasCleared()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+
+    animation->setProperty("source", QUrl());
+    QCOMPARE(animation->property("status").toInt(), int(Null));
+
+    animation->setProperty("source", Halves);
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+}
+
+void TestLottieAnimation::playsPausesAndStops()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+
+    invoke(animation, "start");
+    QCOMPARE(animation->property("playbackState").toInt(), int(PlayingState));
+    QCOMPARE(animation->property("running").toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(animation->property("position").toLongLong() > 0, 10000);
+
+    invoke(animation, "pause");
+    QCOMPARE(animation->property("playbackState").toInt(), int(PausedState));
+    QCOMPARE(animation->property("running").toBool(), true);
+
+    invoke(animation, "stop");
+    QCOMPARE(animation->property("playbackState").toInt(), int(StoppedState));
+    QCOMPARE(animation->property("running").toBool(), false);
+    QVERIFY(animation->property("position").toLongLong() > 0);
+
+    animation->setProperty("autoRewind", true);
+    QCOMPARE(animation->property("position").toLongLong(), 0);
+}
+
+void TestLottieAnimation::countsLoops_data()
+{
+    QTest::addColumn<int>("loops");
+    QTest::addColumn<QList<int>>("passes");
+    QTest::addColumn<int>("loopsLeft");
+
+    QTest::newRow("none") << 0 << QList<int>{1} << 0;
+    QTest::newRow("one") << 1 << QList<int>{1} << 1;
+    QTest::newRow("three") << 3 << QList<int>{3, 2, 1} << 1;
+}
+
+void TestLottieAnimation::countsLoops()
+{
+    QFETCH(int, loops);
+    QFETCH(QList<int>, passes);
+    QFETCH(int, loopsLeft);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("loops", loops);
+    animation->setProperty("playbackRate", 4.0);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+    QSignalSpy loopFinished(animation, SIGNAL(loopFinished(int)));
+
+    invoke(animation, "start");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+
+    QList<int> seen;
+    for (const QList<QVariant> &arguments : loopFinished)
+        seen.append(arguments.at(0).toInt());
+    QCOMPARE(seen, passes);
+    QCOMPARE(animation->property("loops").toInt(), loopsLeft);
+    QCOMPARE(animation->property("playbackState").toInt(), int(StoppedState));
+    QCOMPARE(animation->property("running").toBool(), false);
+    QCOMPARE(animation->property("position").toLongLong(), 1000);
+
+    // Playing on from the end of the last pass ends at once; starting plays from the beginning.
+    invoke(animation, "play");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 30000);
+    QCOMPARE(animation->property("position").toLongLong(), 1000);
+    invoke(animation, "start");
+    QCOMPARE(animation->property("position").toLongLong(), 0);
+}
+
+void TestLottieAnimation::playsEndlessly()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("playbackRate", 4.0);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+    QSignalSpy loopFinished(animation, SIGNAL(loopFinished(int)));
+
+    invoke(animation, "start");
+    QTRY_VERIFY_WITH_TIMEOUT(loopFinished.size() >= 2, 30000);
+    for (const QList<QVariant> &arguments : loopFinished)
+        QCOMPARE(arguments.at(0).toInt(), -1);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(animation->property("playbackState").toInt(), int(PlayingState));
+}
+
+void TestLottieAnimation::markersLimitThePlayedRange_data()
+{
+    QTest::addColumn<QVariant>("startMarker");
+    QTest::addColumn<QVariant>("endMarker");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+
+    QTest::newRow("named start") << QVariant("half") << QVariant() << qint64(500) << qint64(1000);
+    QTest::newRow("named end") << QVariant() << QVariant("half") << qint64(0) << qint64(500);
+    QTest::newRow("milliseconds") << QVariant(250) << QVariant(750.9) << qint64(250) << qint64(750);
+    QTest::newRow("unknown name") << QVariant("nowhere") << QVariant() << qint64(0) << qint64(1000);
+}
+
+void TestLottieAnimation::markersLimitThePlayedRange()
+{
+    QFETCH(QVariant, startMarker);
+    QFETCH(QVariant, endMarker);
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("startMarker", startMarker);
+    animation->setProperty("endMarker", endMarker);
+    animation->setProperty("loops", 1);
+    animation->setProperty("playbackRate", 2.0);
+    PositionRecorder recorder(animation);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+
+    invoke(animation, "start");
+    QCOMPARE(animation->property("position").toLongLong(), first);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+
+    const QList<qint64> &positions = recorder.positions();
+    QVERIFY2(positions.size() >= 2, "the position never moved inside the range");
+    for (qint64 position : positions)
+        QVERIFY2(position >= first && position <= last, qPrintable(QString::number(position)));
+    QCOMPARE(positions.last(), last);
+}
+
+void TestLottieAnimation::drawsTheFrameForTheFillMode_data()
+{
+    QTest::addColumn<int>("fillMode");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+
+    // In the 80 x 80 element the 40 x 20 canvas is stretched to 80 x 80, fitted into
+    // 80 x 40 with 20 px above and below, or cropped to 160 x 80 with 40 px cut at each side.
+    const QColor red(255, 0, 0);
+    const QColor green(0, 255, 0);
+    QTest::newRow("stretch, corner square") << 0 << QPoint(10, 30) << green;
+    QTest::newRow("stretch, canvas") << 0 << QPoint(60, 70) << red;
+    QTest::newRow("fit, above") << 1 << QPoint(10, 10) << QColor(Qt::white);
+    QTest::newRow("fit, corner square") << 1 << QPoint(10, 30) << green;
+    QTest::newRow("fit, canvas") << 1 << QPoint(60, 50) << red;
+    QTest::newRow("fit, below") << 1 << QPoint(60, 70) << QColor(Qt::white);
+    QTest::newRow("crop, square cut away") << 2 << QPoint(10, 10) << red;
+    QTest::newRow("crop, canvas") << 2 << QPoint(60, 70) << red;
+    QTest::newRow("beside the element") << 1 << QPoint(100, 40) << QColor(Qt::white);
+}
+
+void TestLottieAnimation::drawsTheFrameForTheFillMode()
+{
+    QFETCH(int, fillMode);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("fillMode", fillMode);
+    animation->setProperty("source", Halves);
+
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(point), colour), qPrintable(scene.pixel(point).name()), 10000);
+}
+
+void TestLottieAnimation::drawsTheFrameAtThePosition()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    const QPoint canvas(60, 50);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(canvas), Qt::red), 10000);
+
+    QVERIFY(QMetaObject::invokeMethod(animation, "seek", Q_ARG(qint64, 750)));
+    QCOMPARE(animation->property("position").toLongLong(), 750);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(canvas), Qt::blue), 10000);
+
+    // Changing only the fill mode redraws the same frame.
+    animation->setProperty("fillMode", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 10)), Qt::blue), 10000);
+}
+
+void TestLottieAnimation::keepsThePlaybackRateAboveATenth()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("playbackRate", 0.05);
+    QCOMPARE(animation->property("playbackRate").toDouble(), 0.1);
+}
+
+QTEST_MAIN(TestLottieAnimation)
+#include "tst_lottieanimation.moc"
