@@ -1,5 +1,7 @@
 #include "XCommand.h"
 #include "XCommandStack.h"
+#include "XTransaction.h"
+#include "XTransactionHost.h"
 
 #include <QtCore/QPointer>
 #include <QtQml/QQmlComponent>
@@ -17,6 +19,7 @@ class tst_UndoQml : public QObject
 private Q_SLOTS:
     void initTestCase();
     void commandsDeclaredInQml();
+    void transactionRecordedFromQml();
 
 private:
     std::unique_ptr<QObject> load(QQmlEngine &engine, const QByteArray &document);
@@ -26,6 +29,7 @@ void tst_UndoQml::initTestCase()
 {
     qmlRegisterType<XCommand>("Undo", 1, 0, "Command");
     qmlRegisterType<XCommandStack>("Undo", 1, 0, "CommandStack");
+    qmlRegisterUncreatableType<XTransaction>("Undo", 1, 0, "Transaction", QStringLiteral("made by a host"));
 }
 
 std::unique_ptr<QObject> tst_UndoQml::load(QQmlEngine &engine, const QByteArray &document)
@@ -79,6 +83,40 @@ void tst_UndoQml::commandsDeclaredInQml()
     QCOMPARE(root->property("log").toStringList(),
              QStringList({QStringLiteral("+a"), QStringLiteral("+b"), QStringLiteral("-b"), QStringLiteral("-a"),
                           QStringLiteral("+a")}));
+}
+
+// JavaScript callbacks stay alive with the command that holds them; values that are
+// not functions record nothing.
+void tst_UndoQml::transactionRecordedFromQml()
+{
+    QQmlEngine engine;
+    const auto root = load(engine, R"(
+        import QtQml
+        QtObject {
+            id: item
+            property int value: 1
+            function edit(transaction) {
+                transaction.trackUndo(item, function() { item.value = 1 })
+                transaction.trackRedo(item, function() { item.value = 5 })
+                transaction.trackUndo(item, 42)
+                transaction.trackRedo(item, "not a function")
+            }
+        }
+    )");
+    QVERIFY(root);
+    XCommandStack stack;
+    XTransactionHost host(root.get());
+    host.setCommandStack(&stack);
+    XTransaction *transaction = host.createTransaction(QStringLiteral("Edit"));
+    QMetaObject::invokeMethod(root.get(), "edit", Q_ARG(QVariant, QVariant::fromValue(transaction)));
+    QCOMPARE(root->property("value").toInt(), 5);
+    QVERIFY(transaction->commit());
+
+    engine.collectGarbage();
+    stack.undo();
+    QCOMPARE(root->property("value").toInt(), 1);
+    stack.redo();
+    QCOMPARE(root->property("value").toInt(), 5);
 }
 
 QTEST_MAIN(tst_UndoQml)
