@@ -1,5 +1,9 @@
 #include <QFile>
+#include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void drawsTheFrameForTheFillMode();
     void drawsTheFrameAtThePosition();
     void keepsThePlaybackRateAboveATenth();
+    void drawsImagesBesideTheFile_data();
+    void drawsImagesBesideTheFile();
 
 private:
     QTemporaryDir m_files;
@@ -413,6 +419,59 @@ void TestLottieAnimation::keepsThePlaybackRateAboveATenth()
     QVERIFY(animation);
     animation->setProperty("playbackRate", 0.05);
     QCOMPARE(animation->property("playbackRate").toDouble(), 0.1);
+}
+
+void TestLottieAnimation::drawsImagesBesideTheFile_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("beside the file") << QString() << QString() << QColor(Qt::blue);
+    QTest::newRow("in a folder") << "images/" << QString() << QColor(Qt::blue);
+    QTest::newRow("missing") << "elsewhere/" << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("web address") << "https://example.invalid/" << "can't load non-local resource:"
+                                 << QColor(Qt::white);
+}
+
+void TestLottieAnimation::drawsImagesBesideTheFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, warning);
+    QFETCH(QColor, colour);
+
+    // A 4 x 4 canvas showing one 4 x 4 blue image that the file refers to by name.
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::blue);
+    QVERIFY(QDir(files.path()).mkpath(QStringLiteral("images")));
+    QVERIFY(dot.save(files.filePath(QStringLiteral("dot.png"))));
+    QVERIFY(dot.save(files.filePath(QStringLiteral("images/dot.png"))));
+    const auto still = [](const QJsonValue &value) { return QJsonObject{{"a", 0}, {"k", value}}; };
+    const QJsonObject image{{"id", "dot"}, {"w", 4}, {"h", 4}, {"u", folder}, {"p", "dot.png"}};
+    const QJsonObject layer{
+        {"ty", 2}, {"ind", 1}, {"refId", "dot"}, {"ip", 0}, {"op", 30}, {"st", 0},
+        {"ks", QJsonObject{{"o", still(100)}, {"r", still(0)}, {"p", still(QJsonArray{0, 0, 0})},
+                           {"a", still(QJsonArray{0, 0, 0})}, {"s", still(QJsonArray{100, 100, 100})}}}};
+    const QJsonObject document{{"v", "5.7.0"}, {"fr", 30}, {"ip", 0}, {"op", 30}, {"w", 4}, {"h", 4},
+                               {"assets", QJsonArray{image}}, {"layers", QJsonArray{layer}}};
+    const QString path = files.filePath(QStringLiteral("dot.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(document).toJson());
+    file.close();
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("fillMode", 0);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(40, 40)), colour),
+                              qPrintable(scene.pixel(QPoint(40, 40)).name()), 10000);
 }
 
 QTEST_MAIN(TestLottieAnimation)

@@ -247,8 +247,10 @@ void XLottieAnimationPrivate::load(const QUrl &url)
     setStatus(XLottieAnimation::Loading);
 
     provider = context->resourceProvider(url);
+    // Without a folder the renderer never reads a file of its own: every image comes
+    // through the provider.
     std::shared_ptr<rlottie::Animation> built = rlottie::Animation::loadFromData(
-        bytes.toStdString(), std::string(), provider->resourcePath().toStdString(), false);
+        provider->embedImages(bytes).toStdString(), std::string(), std::string(), false);
     if (built && !hasSaneTiming(*built))
         built.reset();
     animation = built;

@@ -1,11 +1,65 @@
 #include "XUrlResourceProvider.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "PX.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 XUrlResourceProvider::XUrlResourceProvider(const QUrl &url)
     : m_url(url)
 {
-    if (url.isLocalFile())
-        m_resourcePath = QDir::toNativeSeparators(QFileInfo(url.toLocalFile()).absolutePath()) + QDir::separator();
+}
+
+QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
+{
+    // An empty folder means "beside the animation", not the root.
+    const QString separator = path.isEmpty() || path.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    const QString reference = path + separator + name;
+    const auto cached = m_loaded.constFind(reference);
+    if (cached != m_loaded.constEnd())
+        return cached.value();
+
+    const QUrl url = PX::resolveUrl(reference, m_url);
+    const QString file = PX::resolveLocalFile(url);
+    QByteArray bytes;
+    if (file.isEmpty()) {
+        qWarning() << "[FAIL] can't load non-local resource:" << url;
+    } else if (QFile device(file); !device.open(QIODevice::ReadOnly)) {
+        qWarning() << "[FAIL] can't open file:" << url;
+    } else {
+        bytes = device.readAll();
+        if (device.error() != QFileDevice::NoError) {
+            qWarning() << "[FAIL] can't read file:" << url << "error:" << device.errorString();
+            bytes.clear();
+        }
+    }
+    m_loaded.insert(reference, bytes);
+    return bytes;
+}
+
+QByteArray XUrlResourceProvider::embedImages(const QByteArray &json)
+{
+    QJsonObject animation = QJsonDocument::fromJson(json).object();
+    QJsonArray assets = animation.value(QLatin1String("assets")).toArray();
+    bool embedded = false;
+    for (auto entry = assets.begin(); entry != assets.end(); ++entry) {
+        QJsonObject asset = entry->toObject();
+        const QString name = asset.value(QLatin1String("p")).toString();
+        if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
+            continue;
+        const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
+        // An image that could not be had is left out, so the renderer does not look
+        // for the reference itself (relative to the working folder).
+        asset.insert(QLatin1String("u"), QString());
+        asset.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
+        asset.insert(QLatin1String("e"), 1);
+        *entry = asset;
+        embedded = true;
+    }
+    if (!embedded)
+        return json;
+    animation.insert(QLatin1String("assets"), assets);
+    return QJsonDocument(animation).toJson(QJsonDocument::Compact);
 }

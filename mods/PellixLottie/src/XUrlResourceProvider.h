@@ -1,23 +1,30 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 
-// Where the images of one animation come from. The renderer reads image assets that
-// are not embedded from a folder on disk, so the provider names the folder of the
-// animation's file; resource and remote animations offer no folder and play with
-// their embedded images only.
+// Where the images of one animation come from: references are resolved against the
+// animation's URL, so images beside a file in the resources or on disk are found. The
+// renderer reads images only from disk or from the file itself, so the bytes found are
+// embedded into the animation before it is built. Each image is read once per provider.
+// Used on the GUI thread only.
 class XUrlResourceProvider
 {
 public:
     explicit XUrlResourceProvider(const QUrl &url);
 
     QUrl url() const { return m_url; }
-    // The folder (with a trailing separator) image references are relative to; empty
-    // when the animation does not come from a local file.
-    QString resourcePath() const { return m_resourcePath; }
+
+    // The bytes of the image "name" in the folder "path" of the animation; empty, with
+    // a warning, when it is not a local or resource file or cannot be read.
+    QByteArray load(const QString &path, const QString &name);
+    // The animation with every image it refers to outside itself embedded; unchanged
+    // when there is none (or the text is not an animation).
+    QByteArray embedImages(const QByteArray &json);
 
 private:
     QUrl m_url;
-    QString m_resourcePath;
+    QHash<QString, QByteArray> m_loaded;
 };
