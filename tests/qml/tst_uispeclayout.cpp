@@ -65,6 +65,8 @@ private Q_SLOTS:
     void sharedMarginsNotifySidesWithoutOwnValue();
     void reparentingFollowsOnlyCurrentParent();
     void attachedPropertiesFromQml();
+    void windowLayout_data();
+    void windowLayout();
 
 private:
     QQmlEngine m_engine;
@@ -402,6 +404,48 @@ void tst_UISpecLayout::attachedPropertiesFromQml()
     probe->setParentItem(outside);
     QCOMPARE(probe->property("spec").value<XUISpec *>(), nullptr);
     QCOMPARE(probe->property("imageScale").toReal(), 1.0);
+}
+
+void tst_UISpecLayout::windowLayout_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<bool>("keepsX");
+
+    const int centred = XUISpec::AlignCenter | XUISpec::FollowContentSize;
+    QTest::newRow("placed each time") << centred << false;
+    QTest::newRow("movable x") << (centred | XUISpec::MovableX) << true;
+}
+
+void tst_UISpecLayout::windowLayout()
+{
+    QFETCH(int, policy);
+    QFETCH(bool, keepsX);
+    // A design as large as the screen makes one unit one pixel; content half the
+    // screen's height is centred on it.
+    const QSizeF screen = QGuiApplication::primaryScreen()->size();
+    Scene scene(m_engine, QStringLiteral(
+        "UISpecLayout { spec.policy: %1; spec.virtualWidth: %2; spec.virtualHeight: %3\n"
+        "  Item { objectName: 'child'; width: %2; height: %4 } }\n")
+        .arg(policy).arg(screen.width()).arg(screen.height()).arg(screen.height() / 2).toUtf8());
+    auto *layout = qobject_cast<XUISpecLayout *>(scene.root());
+    QVERIFY(layout);
+    scene.polish();
+
+    QCOMPARE(layout->unit()->dp(), 1.0);
+    const QRectF frame(0, screen.height() / 4, screen.width(), screen.height() / 2);
+    QCOMPARE(scene.window()->geometry(), frame.toRect());
+    QCOMPARE(QRectF(layout->position(), layout->size()), QRectF(QPointF(), frame.size()));
+    QCOMPARE(layout->contentItem()->scale(), 1.0);
+
+    // The user moves the window; a later placement keeps a movable x only.
+    scene.window()->setX(50);
+    scene.find<QQuickItem>("child")->setHeight(screen.height() / 4);
+    layout->polish();
+    scene.polish();
+    const QRectF smaller(0, screen.height() * 3 / 8, screen.width(), screen.height() / 4);
+    QCOMPARE(scene.window()->x(), keepsX ? 50 : 0);
+    QCOMPARE(scene.window()->y(), int(smaller.y()));
+    QCOMPARE(scene.window()->size(), smaller.size().toSize());
 }
 
 QTEST_MAIN(tst_UISpecLayout)
