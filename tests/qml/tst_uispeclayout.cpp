@@ -281,56 +281,56 @@ void tst_UISpecLayout::inactiveSpecUsesPlainPixels()
 void tst_UISpecLayout::fuzzyEqualValuesEmitNothing()
 {
     XUISpecLayout layout;
-    XUISpec *spec = layout.spec();
-    spec->setVirtualWidth(1000);
-    spec->setWidth(500);
-    spec->setMargins(10);
+    XUISpec *uiSpec = layout.spec();
+    uiSpec->setVirtualWidth(1000);
+    uiSpec->setWidth(500);
+    uiSpec->setMargins(10);
 
-    QSignalSpy virtualWidth(spec, &XUISpec::virtualWidthChanged);
-    QSignalSpy width(spec, &XUISpec::widthChanged);
-    QSignalSpy margins(spec, &XUISpec::marginsChanged);
-    QSignalSpy minimumWidth(spec, &XUISpec::minimumWidthChanged);
-    spec->setVirtualWidth(1000 + 1e-10);
-    spec->setWidth(500 * (1 + 1e-14));
-    spec->setMargins(10);
-    spec->resetMinimumWidth(); // never set: nothing to clear
+    QSignalSpy virtualWidth(uiSpec, &XUISpec::virtualWidthChanged);
+    QSignalSpy width(uiSpec, &XUISpec::widthChanged);
+    QSignalSpy margins(uiSpec, &XUISpec::marginsChanged);
+    QSignalSpy minimumWidth(uiSpec, &XUISpec::minimumWidthChanged);
+    uiSpec->setVirtualWidth(1000 + 1e-10);
+    uiSpec->setWidth(500 * (1 + 1e-14));
+    uiSpec->setMargins(10);
+    uiSpec->resetMinimumWidth(); // never set: nothing to clear
     QCOMPARE(virtualWidth.count(), 0);
     QCOMPARE(width.count(), 0);
     QCOMPARE(margins.count(), 0);
     QCOMPARE(minimumWidth.count(), 0);
 
     // An unset optional takes any first value, also the one it reads while unset.
-    spec->setMinimumWidth(-1);
+    uiSpec->setMinimumWidth(-1);
     QCOMPARE(minimumWidth.count(), 1);
-    spec->resetWidth();
+    uiSpec->resetWidth();
     QCOMPARE(width.count(), 1);
-    QCOMPARE(spec->width(), 0.0);
+    QCOMPARE(uiSpec->width(), 0.0);
 }
 
 void tst_UISpecLayout::sharedMarginsNotifySidesWithoutOwnValue()
 {
     XUISpecLayout layout;
-    XUISpec *spec = layout.spec();
-    spec->setLeftMargin(30);
+    XUISpec *uiSpec = layout.spec();
+    uiSpec->setLeftMargin(30);
 
     QStringList order;
     for (auto [name, signal] : {std::pair{"left", &XUISpec::leftMarginChanged},
                                 std::pair{"right", &XUISpec::rightMarginChanged},
                                 std::pair{"top", &XUISpec::topMarginChanged},
                                 std::pair{"bottom", &XUISpec::bottomMarginChanged}}) {
-        connect(spec, signal, this, [&order, side = QString::fromLatin1(name)] { order << side; });
+        connect(uiSpec, signal, this, [&order, side = QString::fromLatin1(name)] { order << side; });
     }
-    spec->setMargins(10);
+    uiSpec->setMargins(10);
     QCOMPARE(order, QStringList({"right", "top", "bottom"}));
-    QCOMPARE(spec->leftMargin(), 30.0);
-    QCOMPARE(spec->rightMargin(), 10.0);
-    QCOMPARE(spec->bottomMargin(), 10.0);
+    QCOMPARE(uiSpec->leftMargin(), 30.0);
+    QCOMPARE(uiSpec->rightMargin(), 10.0);
+    QCOMPARE(uiSpec->bottomMargin(), 10.0);
 
-    spec->resetLeftMargin();
-    QCOMPARE(spec->leftMargin(), 10.0);
-    spec->resetMargins();
-    QCOMPARE(spec->margins(), 0.0);
-    QCOMPARE(spec->topMargin(), 0.0);
+    uiSpec->resetLeftMargin();
+    QCOMPARE(uiSpec->leftMargin(), 10.0);
+    uiSpec->resetMargins();
+    QCOMPARE(uiSpec->margins(), 0.0);
+    QCOMPARE(uiSpec->topMargin(), 0.0);
 }
 
 void tst_UISpecLayout::reparentingFollowsOnlyCurrentParent()

@@ -127,7 +127,7 @@ public:
 
     // Where the layout goes and how its content is scaled: frame in pixels, content in
     // virtual units, scale from content to frame. False (outputs untouched) when the
-    // spec is inactive or the unit holds no usable value.
+    // layout rules are switched off or the unit holds no usable value.
     bool measure(QRectF &frame, QRectF &content, qreal &scale) const;
 
     static XUISpecAttached *qmlAttachedProperties(QObject *object);

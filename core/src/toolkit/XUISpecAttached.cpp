@@ -51,11 +51,11 @@ void XUISpecAttached::bind()
     m_watched.clear();
 
     QObject *attachee = parent();
-    XUISpec *spec = qobject_cast<XUISpec *>(attachee);
+    XUISpec *uiSpec = qobject_cast<XUISpec *>(attachee);
     bool popupMet = false;
     QQuickItem *item = nullptr;
-    if (spec) {
-        item = spec->layout()->parentItem();
+    if (uiSpec) {
+        item = uiSpec->layout()->parentItem();
     } else if (attachee->inherits("QQuickPopup")) {
         item = watchPopup(attachee);
         popupMet = true;
@@ -67,9 +67,9 @@ void XUISpecAttached::bind()
     for (; item;) {
         watch(item);
         connect(item, &QQuickItem::parentChanged, this, &XUISpecAttached::bind);
-        if (!spec) {
+        if (!uiSpec) {
             if (auto *layout = qobject_cast<XUISpecLayout *>(item))
-                spec = layout->spec();
+                uiSpec = layout->spec();
         }
         QObject *owner = item->parent();
         if (popupMet) {
@@ -84,27 +84,27 @@ void XUISpecAttached::bind()
         }
     }
 
-    bindSpec(spec);
+    bindSpec(uiSpec);
     if (!qFuzzyCompare(scale, m_popupScale)) {
         m_popupScale = scale;
         Q_EMIT popupScaleChanged();
     }
 }
 
-void XUISpecAttached::bindSpec(XUISpec *spec)
+void XUISpecAttached::bindSpec(XUISpec *uiSpec)
 {
-    if (spec == m_spec)
+    if (uiSpec == m_spec)
         return;
     if (m_spec) {
         disconnect(m_spec, nullptr, this, nullptr);
         disconnect(m_spec->unit(), nullptr, this, nullptr);
     }
-    m_spec = spec;
+    m_spec = uiSpec;
     Q_EMIT specChanged();
     Q_EMIT imageScaleChanged();
-    if (spec) {
-        connect(spec->unit(), &XUnit::dpChanged, this, &XUISpecAttached::imageScaleChanged);
-        connect(spec, &QObject::destroyed, this, &XUISpecAttached::onSpecDestroyed);
+    if (uiSpec) {
+        connect(uiSpec->unit(), &XUnit::dpChanged, this, &XUISpecAttached::imageScaleChanged);
+        connect(uiSpec, &QObject::destroyed, this, &XUISpecAttached::onSpecDestroyed);
     }
 }
 

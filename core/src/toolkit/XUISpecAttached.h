@@ -11,7 +11,7 @@ class XUISpec;
 class XUISpecLayout;
 class XUnit;
 
-// The nearest layout's spec and unit for any object, and the scale that undoes the
+// The layout rules and unit of the nearest layout for any object, and the scale that undoes the
 // scaling of the items a popup sits in. It follows re-parenting of every item on the way
 // up, so the answer stays right when the object moves to another layout or popup.
 class MOVREL_EXPORT XUISpecAttached : public QObject
@@ -35,7 +35,7 @@ public:
     qreal imageScale() const;
     qreal popupScale() const { return m_popupScale; }
 
-    void bindSpec(XUISpec *spec);
+    void bindSpec(XUISpec *uiSpec);
 
 public Q_SLOTS:
     void bind();

@@ -6,10 +6,10 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-XUnit::XUnit(XUISpec *spec)
-    : QObject(spec)
-    , m_spec(spec)
-    , m_item(spec->layout())
+XUnit::XUnit(XUISpec *uiSpec)
+    : QObject(uiSpec)
+    , m_spec(uiSpec)
+    , m_item(uiSpec->layout())
 {
 }
 

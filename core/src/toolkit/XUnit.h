@@ -11,7 +11,7 @@ class QScreen;
 class XUISpec;
 class XUISpecLayout;
 
-// What one pixel is worth in the virtual units of a spec, published for QML bindings.
+// What one pixel is worth in the virtual units of a layout, published for QML bindings.
 // The unit follows the layout item's parent, window and screen and recomputes the frame
 // (the space the layout may use) and its values whenever one of them changes.
 class MOVREL_EXPORT XUnit : public QObject
@@ -23,7 +23,7 @@ class MOVREL_EXPORT XUnit : public QObject
     Q_PROPERTY(qreal percentHeight READ percentHeight NOTIFY percentHeightChanged)
 
 public:
-    explicit XUnit(XUISpec *spec);
+    explicit XUnit(XUISpec *uiSpec);
 
     XUISpec *spec() const { return m_spec; }
     qreal dp() const { return m_dp; }
