@@ -377,12 +377,12 @@ void tst_UISpecLayout::attachedPropertiesFromQml()
         "  UISpecLayout { objectName: 'layout'\n"
         "    spec.policy: UISpec.FollowParent | UISpec.AlignCenter | UISpec.FollowContentSize\n"
         "    Item { id: probe; objectName: 'probe'\n"
-        "      property var spec: UISpec.spec\n"
+        "      property var layoutRules: UISpec.spec\n"
         "      property var layout: UISpec.layout\n"
         "      property real dp: UISpec.unit ? UISpec.unit.dp : -1\n"
         "      property real imageScale: UISpec.imageScale\n"
         "      property real popupScale: UISpec.popupScale } }\n"
-        "  Item { objectName: 'outside'; property var spec: UISpec.spec\n"
+        "  Item { objectName: 'outside'; property var layoutRules: UISpec.spec\n"
         "    property real imageScale: UISpec.imageScale }\n"
         "}\n");
     auto *layout = scene.find<XUISpecLayout>("layout");
@@ -390,19 +390,19 @@ void tst_UISpecLayout::attachedPropertiesFromQml()
     auto *outside = scene.find<QQuickItem>("outside");
     QVERIFY(layout && probe && outside);
 
-    QCOMPARE(probe->property("spec").value<XUISpec *>(), layout->spec());
+    QCOMPARE(probe->property("layoutRules").value<XUISpec *>(), layout->spec());
     QCOMPARE(probe->property("layout").value<XUISpecLayout *>(), layout);
     QCOMPARE(probe->property("dp").toReal(), 4.0);
     QCOMPARE(probe->property("imageScale").toReal(), 0.25);
     QCOMPARE(probe->property("popupScale").toReal(), 1.0);
-    QCOMPARE(outside->property("spec").value<XUISpec *>(), nullptr);
+    QCOMPARE(outside->property("layoutRules").value<XUISpec *>(), nullptr);
     QCOMPARE(outside->property("imageScale").toReal(), 1.0);
 
     // The binding follows the unit and the item's moves between layouts.
     scene.root()->setSize(QSizeF(240, 135));
     QCOMPARE(probe->property("imageScale").toReal(), 0.125);
     probe->setParentItem(outside);
-    QCOMPARE(probe->property("spec").value<XUISpec *>(), nullptr);
+    QCOMPARE(probe->property("layoutRules").value<XUISpec *>(), nullptr);
     QCOMPARE(probe->property("imageScale").toReal(), 1.0);
 }
 
