@@ -4,6 +4,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void documentPagesAndFindFromTheTop();
     void initialItemShowsWithoutEffect();
     void pagesFollowTheViewsSize();
+    void busyViewKeepsPressesFromPages();
 
 private:
     // Runs one step of a sequence; returns the name of the page it returned.
@@ -378,6 +380,34 @@ void tst_StackView::pagesFollowTheViewsSize()
 
     run(QStringLiteral("pop"));
     QCOMPARE(m_pages.value(QStringLiteral("G"))->size(), QSizeF(10, 12));
+}
+
+void tst_StackView::busyViewKeepsPressesFromPages()
+{
+    QQuickWindow window;
+    window.resize(400, 300);
+    qobject_cast<QQuickItem *>(m_root.get())->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QQmlComponent pressable(m_engine.get());
+    pressable.setData("import QtQuick\nMouseArea { property int presses; onPressed: presses++ }",
+                      QUrl(QStringLiteral("qrc:/tst_stackview_pressable.qml")));
+    const QPoint middle(200, 150);
+
+    QQuickItem *first = m_view->push(QVariant::fromValue(&pressable));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middle);
+    QCOMPARE(first->property("presses").toInt(), 1);
+
+    m_view->setTransitionEffect(&m_effect);
+    QQuickItem *second = m_view->push(QVariant::fromValue(&pressable));
+    QVERIFY(m_view->isBusy());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middle);
+    QCOMPARE(second->property("presses").toInt(), 0);
+
+    m_effect.end();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, middle);
+    QCOMPARE(second->property("presses").toInt(), 1);
+    qobject_cast<QQuickItem *>(m_root.get())->setParentItem(nullptr);
 }
 
 QTEST_MAIN(tst_StackView)
