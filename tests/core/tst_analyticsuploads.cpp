@@ -42,6 +42,7 @@ struct BackEnd
 {
     QString logName;
     QByteArray path;
+    QByteArray contentType;
     int batchLines = 0;
     std::function<std::unique_ptr<XAnalyticsService>()> make;
     // The lines a request carries, as the hits' "n" numbers.
@@ -59,7 +60,7 @@ QList<int> numbersIn(const QList<QByteArray> &hits)
 BackEnd backEnd(const QString &name)
 {
     if (name == QLatin1String("matomo")) {
-        return {QStringLiteral("MatomoAnalytics.log"), "/matomo.php", 10,
+        return {QStringLiteral("MatomoAnalytics.log"), "/matomo.php", "application/json", 10,
                 [] { return std::make_unique<XMatomoAnalyticsService>(); },
                 [](const HttpRequest &request) {
                     QList<QByteArray> hits;
@@ -69,7 +70,7 @@ BackEnd backEnd(const QString &name)
                     return numbersIn(hits);
                 }};
     }
-    return {QStringLiteral("GoogleAnalytics.log"), "/collect/batch", 20,
+    return {QStringLiteral("GoogleAnalytics.log"), "/collect/batch", "application/x-binary", 20,
             [] { return std::make_unique<XGoogleAnalyticsService>(); },
             [](const HttpRequest &request) { return numbersIn(request.body.split('\n')); }};
 }
@@ -237,6 +238,7 @@ void tst_AnalyticsUploads::leftOldFileGoesOutFirstInBatches()
     for (const HttpRequest &request : requests) {
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.target, tested.path);
+        QCOMPARE(request.headers.value("content-type"), tested.contentType);
     }
     // The current file waits for the next round.
     QCOMPARE(hitsIn(logPath(tested)), numberedHits(100, 3));

@@ -57,7 +57,6 @@ void XAnalyticsService::detach()
     // over right now runs on the analytics thread, so the barrier below waits for it.
     if (m_front)
         disconnect(m_front, nullptr, this, nullptr);
-    disconnect(XNetworkContext::instance(), nullptr, this, nullptr);
     // The appends already due run first, so every hit handed over is on disk. Tasks due
     // later go now, on the analytics thread, so that none can start while the members go.
     m_dispatch->sync(nullptr, [this] {
