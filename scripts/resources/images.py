@@ -230,51 +230,74 @@ def svg_images():
 
 # ---------------------------------------------------------------- the mascot
 
-def tobble(level=0, eyes="open", cx=87, cy=74, scale=1.0, uid="t"):
+# Stroked digits in an 8 x 12 box, for the level badge and the countdowns.
+DIGITS = {
+    "0": "M4 0C6.5 0 8 2.5 8 6S6.5 12 4 12 0 9.5 0 6 1.5 0 4 0z",
+    "1": "M1.5 2.2L4.5 0V12",
+    "2": "M0.4 3C0.6 1.2 2 0 4 0 6.2 0 7.6 1.4 7.6 3.3 7.6 6.4 0.4 8.3 0.4 12H7.8",
+    "3": "M0.6 1.2C1.4 .4 2.6 0 4 0 6 0 7.4 1.2 7.4 3S6 5.8 4 5.8C6.2 5.8 7.8 7 7.8 8.9S6.2 12 4 12C2.5 12 1.2 11.5 .3 10.6",
+    "4": "M6 12V0L0 8.2H8",
+    "5": "M7.4 0H1.2L.6 5.4C1.5 4.8 2.6 4.5 3.8 4.5 6.2 4.5 7.8 6 7.8 8.2S6.1 12 3.8 12C2.4 12 1.1 11.4 .3 10.5",
+    "6": "M6.8 .8C6 .3 5 0 4 0 1.6 0 0 2.6 0 6.6 0 10 1.6 12 4 12 6.3 12 7.8 10.5 7.8 8.2S6.3 4.5 4.1 4.5C2.3 4.5 .8 5.5 .1 7",
+    "7": "M.2 0H7.8L3 12",
+    "8": "M4 5.6C2 5.6 .7 4.5 .7 2.8S2.1 0 4 0 7.3 1.1 7.3 2.8 6 5.6 4 5.6zM4 5.6C6.2 5.6 7.8 6.8 7.8 8.8S6.2 12 4 12 .2 10.8 .2 8.8 1.8 5.6 4 5.6z",
+    "9": "M7.7 5C7 6.5 5.7 7.5 3.9 7.5 1.7 7.5 .2 6 .2 3.8S1.7 0 4 0C6.4 0 8 2 8 5.4 8 9.4 6.4 12 4 12 3 12 2 11.7 1.2 11.2",
+}
+
+
+def digit(char, colour, x, y, height, width=2.0):
+    """A digit `height` tall with its top-left corner at (x, y); `width` is the stroke in
+    the digit's own 12-unit height."""
+    return (f'<g transform="translate({x:g} {y:g}) scale({height / 12:g})"><path d="{DIGITS[char]}" fill="none" '
+            f'stroke="{colour}" stroke-width="{width:g}" stroke-linecap="round" stroke-linejoin="round"/></g>')
+
+
+TOBBLE_TINTS = ["#ffe7a8", "#ffd77a", "#fdc34f", "#fcae34", "#f6931c"]
+
+
+def tobble_parts(level=0, eyes="open", uid="t"):
     """Tobble, the round green companion: a soft drop with a leaf on top. From level
-    1 on it wears blue-light glasses whose lenses warm up with the level."""
-    s = scale
-    defs = (linear(f"{uid}body", C["primary300"], C["primary500"])
-            + f'<radialGradient id="{uid}shine" cx="0.35" cy="0.3" r="0.5">'
-              f'<stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>'
-              f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
-    parts = [f'<g transform="translate({cx:g} {cy:g}) scale({s:g})">']
-    parts.append('<ellipse cx="0" cy="50" rx="44" ry="6" fill="#003624" fill-opacity="0.12"/>')
-    # Leaf and stem.
-    parts.append(f'<path d="M0 -40 C -2 -48 -1 -53 3 -57" fill="none" stroke="{C["primary600"]}" stroke-width="3" stroke-linecap="round"/>')
-    parts.append(f'<path d="M3 -57 C 10 -66 24 -64 28 -58 C 20 -50 9 -50 3 -57z" fill="{C["primary500"]}" stroke="{C["primary600"]}" stroke-width="2" stroke-linejoin="round"/>')
-    # Body: a drop, wider at the bottom.
-    body = "M0 -42 C 28 -42 46 -12 46 12 C 46 36 26 50 0 50 C -26 50 -46 36 -46 12 C -46 -12 -28 -42 0 -42z"
-    parts.append(f'<path d="{body}" fill="url(#{uid}body)" stroke="{C["primary600"]}" stroke-width="2.5"/>')
-    parts.append(f'<path d="{body}" fill="url(#{uid}shine)"/>')
-    # Cheeks.
-    parts.append('<ellipse cx="-27" cy="18" rx="7" ry="4.5" fill="#f79d95" fill-opacity="0.85"/>')
-    parts.append('<ellipse cx="27" cy="18" rx="7" ry="4.5" fill="#f79d95" fill-opacity="0.85"/>')
-    # Eyes.
-    for ex in (-15, 15):
-        if eyes == "closed":
-            parts.append(f'<path d="M{ex - 7} 5 q7 6 14 0" fill="none" stroke="{C["primary750"]}" stroke-width="3" stroke-linecap="round"/>')
-        else:
-            parts.append(f'<ellipse cx="{ex}" cy="4" rx="8" ry="9.5" fill="#ffffff"/>')
-            parts.append(f'<ellipse cx="{ex + 1}" cy="5.5" rx="5" ry="6" fill="{C["primary750"]}"/>')
-            parts.append(f'<circle cx="{ex + 3}" cy="2.5" r="2" fill="#ffffff"/>')
-    # Smile.
-    parts.append(f'<path d="M-7 23 q7 7 14 0" fill="none" stroke="{C["primary750"]}" stroke-width="3" stroke-linecap="round"/>')
+    1 on it wears blue-light glasses whose lenses warm up with the level, and a shield
+    badge with the level. The parts are drawn around the body's centre, back to front,
+    as (name, SVG, gradient definitions), so animations can move each on its own."""
+    line = C["primary750"]
+    parts = [
+        ("shadow", '<ellipse cx="0" cy="50" rx="44" ry="6" fill="#003624" fill-opacity="0.12"/>', ""),
+        ("leaf", f'<path d="M0 -40C-2 -48 -1 -53 3 -57" fill="none" stroke="{C["primary600"]}" stroke-width="3" stroke-linecap="round"/>'
+                 f'<path d="M3 -57C10 -66 24 -64 28 -58 20 -50 9 -50 3 -57z" fill="{C["primary500"]}" stroke="{C["primary600"]}" stroke-width="2" stroke-linejoin="round"/>', ""),
+        ("body", f'<path d="M0 -42C28 -42 46 -12 46 12S26 50 0 50-46 36-46 12-28 -42 0 -42z" fill="url(#{uid}body)" stroke="{C["primary600"]}" stroke-width="2.5"/>'
+                 '<ellipse cx="-20" cy="-18" rx="10" ry="6.5" fill="#ffffff" fill-opacity="0.35"/>',
+         linear(f"{uid}body", C["primary300"], C["primary500"])),
+        ("cheeks", '<ellipse cx="-27" cy="18" rx="7" ry="4.5" fill="#f79d95" fill-opacity="0.85"/>'
+                   '<ellipse cx="27" cy="18" rx="7" ry="4.5" fill="#f79d95" fill-opacity="0.85"/>', ""),
+    ]
+    if eyes == "closed":
+        parts.append(("eyes", "".join(f'<path d="M{ex - 7} 5q7 6 14 0" fill="none" stroke="{line}" stroke-width="3" stroke-linecap="round"/>'
+                                      for ex in (-15, 15)), ""))
+    else:
+        parts.append(("eyes", "".join(f'<ellipse cx="{ex}" cy="4" rx="8" ry="9.5" fill="#ffffff"/>'
+                                      f'<ellipse cx="{ex + 1}" cy="5.5" rx="5" ry="6" fill="{line}"/>'
+                                      f'<circle cx="{ex + 3}" cy="2.5" r="2" fill="#ffffff"/>' for ex in (-15, 15)), ""))
+    parts.append(("smile", f'<path d="M-7 23q7 7 14 0" fill="none" stroke="{line}" stroke-width="3" stroke-linecap="round"/>', ""))
     if level > 0:
-        # Lens tint from pale amber to deep amber, five steps.
-        tints = ["#ffe7a8", "#ffd77a", "#fdc34f", "#fcae34", "#f6931c"]
-        tint = tints[min(level, 5) - 1]
-        frame = C["primary750"]
-        for ex in (-15, 15):
-            parts.append(f'<rect x="{ex - 12}" y="-7" width="24" height="21" rx="8" fill="{tint}" fill-opacity="0.55" stroke="{frame}" stroke-width="3"/>')
-        parts.append(f'<path d="M-3 0 q3 -3 6 0" fill="none" stroke="{frame}" stroke-width="3" stroke-linecap="round"/>')
-        parts.append(f'<path d="M-27 -2 L-44 -6 M27 -2 L44 -6" stroke="{frame}" stroke-width="3" stroke-linecap="round"/>')
-        # A small shield badge with one pip per level.
-        parts.append(f'<g transform="translate(24 30)">'
-                     f'<path d="M0 -10 l9 3.4 v6.8 c0 5.6 -3.8 9.8 -9 11.6 c-5.2 -1.8 -9 -6 -9 -11.6 v-6.8z" fill="#ffffff" stroke="{C["primary600"]}" stroke-width="2" stroke-linejoin="round"/>'
-                     f'<text x="0" y="6" font-family="DejaVu Sans" font-weight="bold" font-size="12" text-anchor="middle" fill="{C["primary600"]}">{level}</text></g>')
-    parts.append("</g>")
-    return defs, "".join(parts)
+        tint = TOBBLE_TINTS[min(level, 5) - 1]
+        glasses = "".join(f'<rect x="{ex - 12}" y="-7" width="24" height="21" rx="8" fill="{tint}" fill-opacity="0.55" '
+                          f'stroke="{line}" stroke-width="3"/>' for ex in (-15, 15))
+        glasses += (f'<path d="M-3 0q3 -3 6 0" fill="none" stroke="{line}" stroke-width="3" stroke-linecap="round"/>'
+                    f'<path d="M-27 -2L-44 -6M27 -2L44 -6" fill="none" stroke="{line}" stroke-width="3" stroke-linecap="round"/>')
+        parts.append(("glasses", glasses, ""))
+        badge = (f'<path d="M24 20l9 3.4v6.8c0 5.6-3.8 9.8-9 11.6-5.2-1.8-9-6-9-11.6v-6.8z" fill="#ffffff" '
+                 f'stroke="{C["primary600"]}" stroke-width="2" stroke-linejoin="round"/>'
+                 + digit(str(min(level, 5)), C["primary600"], 21.2, 25.5, 9, 2.6))
+        parts.append(("badge", badge, ""))
+    return parts
+
+
+def tobble(level=0, eyes="open", cx=87, cy=74, scale=1.0, uid="t"):
+    parts = tobble_parts(level, eyes, uid)
+    defs = "".join(d for _, _, d in parts)
+    body = "".join(f for _, f, _ in parts)
+    return defs, f'<g transform="translate({cx:g} {cy:g}) scale({scale:g})">{body}</g>'
 
 
 def tobble_image(level):
@@ -377,22 +400,28 @@ def reminder_icon(kind):
                + glyph("distance", "#ffffff", 14, 14, 38))
 
 
-def timer_illustration():
-    """The home screen's timer picture when no supported monitor is chosen: a stopwatch
-    with Tobble's face."""
-    defs = linear("watch", C["primary300"], C["primary500"])
-    body = ('<ellipse cx="87" cy="126" rx="46" ry="6" fill="#003624" fill-opacity="0.12"/>'
-            + rect(79, 8, 16, 10, 3, C["primary600"])
-            + f'<path d="M123 30 l10 -10" stroke="{C["primary600"]}" stroke-width="6" stroke-linecap="round"/>'
+def timer_parts():
+    """The stopwatch with Tobble's smile, as (name, SVG, gradient definitions) back to
+    front: the home screen's picture when no supported monitor is chosen."""
+    face = ('<ellipse cx="87" cy="126" rx="46" ry="6" fill="#003624" fill-opacity="0.12"/>'
+            + f'<path d="M123 30l10 -10" stroke="{C["primary600"]}" stroke-width="6" stroke-linecap="round"/>'
             + circle(87, 72, 50, "url(#watch)", f'stroke="{C["primary600"]}" stroke-width="3"')
             + circle(87, 72, 38, "#ffffff", 'fill-opacity="0.92"')
-            + "".join(f'<path d="M87 37 v6" stroke="{C["primary300"]}" stroke-width="3" stroke-linecap="round" transform="rotate({a} 87 72)"/>'
-                      for a in range(0, 360, 30))
-            + f'<path d="M87 72 L87 48" stroke="{C["primary650"]}" stroke-width="3.5" stroke-linecap="round"/>'
-            + f'<path d="M87 72 L104 80" stroke="{C["primary500"]}" stroke-width="3.5" stroke-linecap="round"/>'
-            + circle(87, 72, 4, C["primary650"])
-            + f'<path d="M72 92 q15 10 30 0" fill="none" stroke="{C["primary300"]}" stroke-width="3" stroke-linecap="round"/>')
-    return svg(174, 136, body, defs)
+            + "".join(f'<g transform="rotate({a} 87 72)"><path d="M87 37v6" stroke="{C["primary300"]}" '
+                      f'stroke-width="3" stroke-linecap="round"/></g>' for a in range(0, 360, 30))
+            + f'<path d="M72 92q15 10 30 0" fill="none" stroke="{C["primary300"]}" stroke-width="3" stroke-linecap="round"/>')
+    return [
+        ("crown", rect(79, 8, 16, 10, 3, C["primary600"]), ""),
+        ("face", face, linear("watch", C["primary300"], C["primary500"])),
+        ("long", f'<path d="M87 72L87 48" stroke="{C["primary650"]}" stroke-width="3.5" stroke-linecap="round"/>', ""),
+        ("short", f'<path d="M87 72L104 80" stroke="{C["primary500"]}" stroke-width="3.5" stroke-linecap="round"/>', ""),
+        ("hub", circle(87, 72, 4, C["primary650"]), ""),
+    ]
+
+
+def timer_illustration():
+    parts = timer_parts()
+    return svg(174, 136, "".join(f for _, f, _ in parts), "".join(d for _, _, d in parts))
 
 
 def banner():
