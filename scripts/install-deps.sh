@@ -22,7 +22,7 @@ packages=(
   # decoding the program's MP3 sounds through Qt Multimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
-  librsvg2-bin sox lame
+  librsvg2-bin sox lame bc
 )
 
 missing=()
