@@ -27,27 +27,28 @@ LANGUAGES = ["de", "en", "es", "fr", "it", "ja", "ko", "ru", "zh", "zh_TW"]
 
 # Text colours on the licence panels of each theme (light: dark green-grey text on
 # mint; dark: pale blue text on deep blue).
-LIGHT_COLOURS = {"text": "#313131", "heading": "#125c43", "strong": "#1c8f68"}
-DARK_COLOURS = {"text": "#dbdbdb", "heading": "#91bbe1", "strong": "#24bab1"}
+LIGHT_COLOURS = {"text": "#313131", "heading": "#125c43"}
+DARK_COLOURS = {"text": "#dbdbdb", "heading": "#91bbe1"}
 
 
 def render(blocks):
-    """Light-theme rich text of the blocks: ("h", text), ("p", text), ("ul", [items]),
-    ("note", text). Texts are escaped; the result is well-formed XHTML."""
+    """Light-theme rich text of the blocks: ("title", text), ("h", text), ("p", text),
+    ("ul", [items]). Texts are escaped; the result is well-formed XHTML. Heading levels and
+    list indent suit the narrow licence panels (280 px)."""
     c = LIGHT_COLOURS
     out = ['<html><head><meta charset="utf-8"/></head>',
            f'<body style="color:{c["text"]};">']
     for kind, content in blocks:
         if kind == "title":
-            out.append(f'<h2 style="color:{c["heading"]};">{html.escape(content)}</h2>')
-        elif kind == "h":
             out.append(f'<h3 style="color:{c["heading"]};">{html.escape(content)}</h3>')
+        elif kind == "h":
+            out.append(f'<h4 style="color:{c["heading"]};">{html.escape(content)}</h4>')
         elif kind == "p":
             out.append(f"<p>{html.escape(content)}</p>")
-        elif kind == "note":
-            out.append(f'<p><b style="color:{c["strong"]};">{html.escape(content)}</b></p>')
         elif kind == "ul":
-            out.append("<ul>" + "".join(f"<li>{html.escape(item)}</li>" for item in content) + "</ul>")
+            # A shallow indent: the texts sit in narrow panels.
+            items = "".join(f"<li>{html.escape(item)}</li>" for item in content)
+            out.append(f'<ul style="-qt-list-indent:0; margin-left:12px;">{items}</ul>')
     out.append("</body></html>")
     return "\n".join(out) + "\n"
 

@@ -1,7 +1,7 @@
 """The words of the licence ("eula") and privacy ("gdpr") texts, per interface language.
 
-Each text is a list of blocks: ("title", text), ("h", heading), ("p", paragraph),
-("ul", [items]), ("note", emphasised paragraph). The privacy text says exactly what the
+Each text is a list of blocks: ("title", text), ("h", heading), ("p", paragraph) and
+("ul", [items]). The privacy text says exactly what the
 program stores and sends: the usage events and their fields, the IP-based region
 lookup, the update check, the local files, and how to withdraw consent."""
 

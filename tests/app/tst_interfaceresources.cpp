@@ -261,7 +261,7 @@ void tst_InterfaceResources::consentTexts()
     QXmlStreamReader xml(text);
     QStringList headings;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("h2"))
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("h3"))
             headings.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
