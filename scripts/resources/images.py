@@ -439,9 +439,8 @@ def banner():
             + f'<path d="M66 110 q30 -34 60 -14 t70 -8 v14 h-130z" fill="{C["primary300"]}" fill-opacity="0.65"/>'
             + f'<path d="M66 112 q40 -22 80 -6 t50 -4 v8 h-130z" fill="{C["primary500"]}" fill-opacity="0.65"/>'
             + feature(90, "sun") + feature(130, "bulb") + feature(170, "distance"))
-    _, mascot = tobble(0, cx=206, cy=112, scale=0.42, uid="b")
-    mdefs, _ = tobble(0, uid="b")
-    return svg(260, 192, body + mascot, defs + mdefs)
+    mascot_defs, mascot = tobble(0, cx=206, cy=112, scale=0.42, uid="b")
+    return svg(260, 192, body + mascot, defs + mascot_defs)
 
 
 def png_sources():

@@ -22,8 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import images  # noqa: E402
-from images import C, DIGITS, GLYPHS  # noqa: E402
-from lottie_shapes import fill, group, stroke, static, svg_shapes, transform  # noqa: E402
+from images import C  # noqa: E402
+from lottie_shapes import group, static, svg_shapes, transform  # noqa: E402
 from palette import DARK  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -59,20 +59,21 @@ def anim(*keys, easing=EASE):
     return {"a": 1, "k": frames}
 
 
-def layer(name, shapes, frames, p=(0, 0), a=(0, 0), s=(100, 100), r=0, o=100, index=1):
+def layer(name, shapes, frames, p=(0, 0), a=(0, 0), s=(100, 100), r=0, o=100):
+    """A shape layer over the whole animation; `animation` numbers it."""
     def prop(v):
         return v if isinstance(v, dict) else static(list(v) if isinstance(v, tuple) else v)
-    return {"ddd": 0, "ind": index, "ty": 4, "nm": name, "sr": 1, "ao": 0, "bm": 0,
+    return {"ddd": 0, "ty": 4, "nm": name, "sr": 1, "ao": 0, "bm": 0,
             "ks": {"o": prop(o), "r": prop(r), "p": prop(p), "a": prop(a), "s": prop(s)},
             "shapes": shapes, "ip": 0, "op": frames, "st": 0}
 
 
-def animation(name, width, height, fps, frames, layers, markers=()):
+def animation(name, width, height, fps, frames, layers):
+    """The animation file; `layers` front first."""
     for i, l in enumerate(layers, 1):
         l["ind"] = i
     return {"v": "5.7.4", "nm": name, "fr": fps, "ip": 0, "op": frames, "w": width, "h": height, "ddd": 0,
-            "assets": [], "layers": layers,
-            "markers": [{"cm": n, "tm": t, "dr": d} for n, t, d in markers]}
+            "assets": [], "layers": layers, "markers": []}
 
 
 def part_group(name, fragment, defs="", tr=None):
