@@ -9,7 +9,8 @@ Lengths that the program relies on:
 - the floating-countdown rings ("floatingwindow_NNNmin") run exactly their countdown
   (5 to 120 minutes), so a ring started at the elapsed time of a cycle shows its
   progress; they come in the light (folder root and "+Light") and the dark ("+Dark")
-  theme's colours.
+  theme's colours, each theme's copy also in every interface language's folder
+  ("+Dark/+de/..."), where the program's variant selection looks for it.
 
 The drawings are those of the still images (images.py), turned into Lottie shapes.
 
@@ -24,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import images  # noqa: E402
 from images import C  # noqa: E402
 from lottie_shapes import group, static, svg_shapes, transform  # noqa: E402
-from palette import DARK  # noqa: E402
+from palette import DARK, LANGUAGES  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LOTTIE_DIR = os.path.join(ROOT, "qml", "image", "lottie")
@@ -394,8 +395,10 @@ def main():
     for minutes in RING_MINUTES:
         name = f"floatingwindow_{minutes:03d}min.json"
         emit(name, ring(minutes, *light))
-        emit(f"+Light/{name}", ring(minutes, *light))
-        emit(f"+Dark/{name}", ring(minutes, *dark))
+        for theme, colours in (("+Light", light), ("+Dark", dark)):
+            emit(f"{theme}/{name}", ring(minutes, *colours))
+            for language in LANGUAGES:
+                emit(f"{theme}/+{language}/{name}", ring(minutes, *colours))
 
     with open(TIMINGS, "w", encoding="utf-8") as f:
         f.write("# file\tframe rate\tduration (ms)\twidth\theight\n")
