@@ -186,10 +186,17 @@ void tst_InterfaceResources::lengthsTheProgramReliesOn_data()
     // A reminder stays up until its countdown animation stops.
     for (const char *name : {"countback_5min.json", "countback_1min.json", "countback_5sec.json"})
         QTest::newRow(name) << QString::fromLatin1(name) << qint64(7960);
-    // A floating ring started at the elapsed time of its countdown shows its progress.
-    for (const QString &theme : {QString(), QStringLiteral("+Light/"), QStringLiteral("+Dark/")}) {
+    // A floating ring started at the elapsed time of its countdown shows its progress,
+    // in every theme and language copy.
+    QStringList folders{QString()};
+    for (const QString &theme : Themes) {
+        folders.append(theme + QLatin1Char('/'));
+        for (const QString &language : Languages)
+            folders.append(theme + QStringLiteral("/+") + language + QLatin1Char('/'));
+    }
+    for (const QString &folder : folders) {
         for (int minutes = 5; minutes <= 120; minutes += 5) {
-            const QString file = theme + QStringLiteral("floatingwindow_%1min.json").arg(minutes, 3, 10, QLatin1Char('0'));
+            const QString file = folder + QStringLiteral("floatingwindow_%1min.json").arg(minutes, 3, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(file)) << file << qint64(minutes) * 60000;
         }
     }
