@@ -266,18 +266,19 @@ def countback(kind):
                          "o": static(0), "m": 1}])
     bell_pivot = (55, 54)
     glyph_name = "hourglass" if kind == "5sec" else "bell"
-    icon = group("icon", svg_shapes(images.glyph(glyph_name, C["primary600"], 41, 52, 28)),
+    icon = group("icon", svg_shapes(images.glyph(glyph_name, C["primary600"], 38, 49, 34)),
                  transform(p=bell_pivot, a=bell_pivot,
                            r=anim((12, 0), (18, 14), (24, -12), (30, 8), (36, -4), (42, 0))))
     content = [icon, progress, track]
     if kind == "5sec":
         for n in range(5, 0, -1):
             start = 10 + (5 - n) * 25
-            o = anim((0, 0, HOLD), (start, 0), (start + 3, 100, HOLD), (start + 22, 100), (start + 25, 0))
+            # Each number fades in over the last frames of the one before it.
+            o = anim((0, 0, HOLD), (start - 3, 0), (start, 100, HOLD), (start + 22, 100), (start + 25, 0))
             content.insert(0, group(f"count{n}", digits_group(str(n), 135, 48, 36, C["primary650"], 2.4),
                                     transform(o=o)))
         cup = group("cup", svg_shapes(images.glyph("cup", C["primary500"], 126, 44, 44)),
-                    transform(o=anim((0, 0, HOLD), (135, 0), (142, 100))))
+                    transform(o=anim((0, 0, HOLD), (132, 0), (135, 100))))
         content.insert(0, cup)
     else:
         text = "5:00" if kind == "5min" else "1:00"
