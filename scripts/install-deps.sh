@@ -19,6 +19,10 @@ packages=(
   libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # decoding the program's MP3 sounds through Qt Multimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
+  librsvg2-bin sox lame bc
 )
 
 missing=()
