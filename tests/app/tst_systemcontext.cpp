@@ -407,6 +407,24 @@ private Q_SLOTS:
         QCOMPARE(context.volumeIsBusy(), 0);
     }
 
+    void pendingWritesReachTheMonitorAtExit()
+    {
+        Monitors attached({"sensors"});
+        auto context = std::make_unique<SystemContext>();
+        QVERIFY(buildList(*context));
+        context->initialDevieceSelect();
+        SrMonitorModel *model = context->currentMonitorModel();
+        QVERIFY(model);
+        // A settings re-read keeps the queue busy, so the volume write still waits behind it.
+        context->syncOSDSettings();
+        context->setVolume(42);
+        model->setDisplayBrightness(17);
+        context.reset();
+
+        QCOMPARE(attached.monitors.constFirst()->feature(0x62)->current, 42);
+        QCOMPARE(attached.monitors.constFirst()->feature(0x10)->current, 17);
+    }
+
     void endOfLifeMonitorIsRecordedOnce()
     {
         Monitors attached({"eol", "sensors"});
