@@ -1,8 +1,8 @@
 #include "LogCapture.h"
+#include "TestFiles.h"
 #include "XEnvironment.h"
 #include "XEnvironmentVariables.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,10 +126,7 @@ void TestEnvironmentVariables::faultyFileIsReportedOnce()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Serelux.env"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), xml.size());
-    file.close();
+    QVERIFY(SereluxTest::writeFile(path, xml));
 
     SereluxTest::LogCapture log;
     XEnvironmentVariables table;
