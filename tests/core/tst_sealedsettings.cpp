@@ -236,6 +236,8 @@ void TestSealedSettings::garbledEntriesAreDamage_data()
     QTest::newRow("empty key") << QByteArray::fromHex("00000001" "00000000" "00000002" "00" "00000001");
     QTest::newRow("null key") << QByteArray::fromHex("00000001" "ffffffff" "00000002" "00" "00000001");
     QTest::newRow("control character in a key") << QByteArray::fromHex("00000001" "00000002" "0007" "00000002" "00" "00000001");
+    QTest::newRow("unassigned character in a key") << QByteArray::fromHex("00000001" "00000002" "0378" "00000002" "00" "00000001");
+    QTest::newRow("private-use character in a key") << QByteArray::fromHex("00000001" "00000002" "e000" "00000002" "00" "00000001");
     QTest::newRow("lone surrogate in a key") << QByteArray::fromHex("00000001" "00000002" "d800" "00000002" "00" "00000001");
     QTest::newRow("unknown value type") << QByteArray::fromHex("00000001" "00000002" "006b" "7fff0000" "00" "00000001");
     QTest::newRow("odd key length") << QByteArray::fromHex("00000001" "00000003" "006b00" "00000002" "00" "00000001");

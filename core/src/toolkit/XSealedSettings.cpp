@@ -49,13 +49,23 @@ void keepAside(const QString &path)
         qWarning() << "[FAIL] settings file is damaged and cannot be kept aside:" << path;
 }
 
-// Keys are written by this program: non-empty, well-formed text without control characters.
+// Keys are written by this program: non-empty, well-formed text of assigned characters,
+// without control or private-use ones. A block of noise inside a key rarely passes.
 bool isPlausibleKey(const QString &key)
 {
     if (key.isEmpty() || !QStringView(key).isValidUtf16())
         return false;
-    return std::none_of(key.cbegin(), key.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || c.isNonCharacter();
+    const QList<uint> codePoints = key.toUcs4();
+    return std::none_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
+        switch (QChar::category(char32_t(codePoint))) {
+        case QChar::Other_Control:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_Surrogate:
+            return true;
+        default:
+            return QChar::isNonCharacter(char32_t(codePoint));
+        }
     });
 }
 
