@@ -57,11 +57,12 @@ void XEnvironmentVariables::load(const QString &path)
         document.truncate(MaxDocumentSize);
     const QString error = loadDocument(document);
     if (oversized) {
+        const QString stop = error.isEmpty() ? QStringLiteral("byte %1").arg(MaxDocumentSize) : error;
         qWarning().noquote() << "[FAIL] environment file" << path << "is larger than" << MaxDocumentSize
-                             << "bytes; only keys before" << error << "are read";
+                             << "bytes; reading stopped at" << stop;
     } else if (!error.isEmpty()) {
-        qWarning().noquote() << "[FAIL] environment file" << path << "is malformed at" << error
-                             << "; keys after it are ignored";
+        qWarning().noquote() << "[FAIL] environment file" << path << "is malformed at"
+                             << error + QStringLiteral("; keys after it are ignored");
     }
 }
 
