@@ -127,7 +127,7 @@ public:
     static QUrl folderUrl(const QDir &folder);
 
 private:
-    bool parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString &prefix);
+    void parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString &prefix);
     QUrl fileUrl(const QString &path) const;
 
     XPolicy *m_policy;

@@ -132,25 +132,25 @@ bool XArchive::load(XXmlReader *reader, const QUrl &baseUrl, const QString &pref
     return true;
 }
 
-bool XArchive::parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString &prefix)
+void XArchive::parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString &prefix)
 {
     const QXmlStreamAttributes attributes = reader->attributes();
     const QString written = attributes.value(PathAttribute).toString();
     if (!prefix.isEmpty() && !written.startsWith(prefix))
-        return false;
+        return;
     const QString path = written.mid(prefix.size());
     if (path.isEmpty())
-        return false;
+        return;
     if (!XArchivePaths::isSafeRelativePath(path)) {
         qWarning() << "[FAIL] refused asset path:" << written;
-        return false;
+        return;
     }
     const QString source = attributes.value(SourceAttribute).toString();
     const QUrl url = source.isEmpty() ? PX::resolveUrl(written, baseUrl)
                                       : baseUrl.resolved(QUrl(source, QUrl::TolerantMode));
     if (!isAllowedSource(url, baseUrl)) {
         qWarning() << "[FAIL] refused asset source:" << url.toDisplayString(QUrl::RemoveUserInfo) << "of:" << path;
-        return false;
+        return;
     }
 
     Asset *asset = assetRef(path);
@@ -167,7 +167,6 @@ bool XArchive::parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString
     if (url.isLocalFile() && !url.path().endsWith(QLatin1String(".holder")))
         asset->lastModified = QFileInfo(url.toLocalFile()).lastModified();
     m_contentHash.clear();
-    return true;
 }
 
 bool XArchive::load(const QJsonArray &list)

@@ -10,7 +10,6 @@
 #include "XSealReader.h"
 #include "XXmlReader.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -173,26 +172,23 @@ void XArchiveDownload::downloadAssetCatalog(const QUrl &catalogUrl, const QDir &
             [this, download, isJson, source, callback](const QString &file) {
                 dropCurrentDownload();
                 download->deleteLater();
-                XArchivePtr catalog = readCatalog(file, isJson);
-                if (catalog && !isJson) {
-                    XXmlReader reader(file, m_policy->privateToken());
-                    // Entries resolve against the file fetched, so a folder URL without
-                    // its trailing "/" still finds the assets beside its catalogue.
-                    if (!catalog->load(&reader, source)) {
-                        qWarning() << "[FAIL] can't load assets xml from" << m_archiveDir.absolutePath();
-                        catalog.reset();
-                    }
-                }
-                callback(0, QString(), catalog);
+                callback(0, QString(), readCatalog(file, isJson, source));
             });
     download->startDownload(source, target, QString(), false);
 }
 
-XArchivePtr XArchiveDownload::readCatalog(const QString &file, bool isJson) const
+XArchivePtr XArchiveDownload::readCatalog(const QString &file, bool isJson, const QUrl &source) const
 {
     XArchivePtr catalog(new XArchive(m_policy, m_archiveDir));
-    if (!isJson)
-        return catalog;
+    if (!isJson) {
+        XXmlReader reader(file, m_policy->privateToken());
+        // Entries resolve against the file fetched, so a folder URL without its trailing
+        // "/" still finds the assets beside its catalogue.
+        if (catalog->load(&reader, source))
+            return catalog;
+        qWarning() << "[FAIL] can't load assets xml from" << m_archiveDir.absolutePath();
+        return {};
+    }
 
     QJsonValue value;
     if (m_policy->encrypted()) {
@@ -221,8 +217,7 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
     m_bytesCompleted.store(0);
     m_running.store(true);
     if (!catalog) {
-        finishDownload(XFileDownload::InvalidArgument,
-                       QCoreApplication::translate("XArchiveDownload", "No asset from data source"));
+        finishDownload(XFileDownload::InvalidArgument, tr("No asset from data source"));
         return;
     }
 

@@ -76,7 +76,7 @@ Q_SIGNALS:
 private:
     void start(const QUrl &catalogUrl);
     void downloadAssetCatalog(const QUrl &catalogUrl, const QDir &folder, const CatalogCallback &callback);
-    XArchivePtr readCatalog(const QString &file, bool isJson) const;
+    XArchivePtr readCatalog(const QString &file, bool isJson, const QUrl &source) const;
     void processAssets(const XArchivePtr &catalog);
     QString localPathOf(const XArchive::Asset &asset, const XArchive &local) const;
     bool isAllowedTarget(const QString &localPath) const;

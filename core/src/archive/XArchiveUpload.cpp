@@ -34,18 +34,20 @@ XArchiveUpload::XArchiveUpload(XArchiveUploadDelegate *delegate, QObject *parent
     , m_delegate(delegate)
     , m_queue(QSharedPointer<XDispatch>::create(XNetworkContext::instance()->dispatch()))
 {
-    connect(XNetworkContext::instance(), &XNetworkContext::accessibleChanged, m_queue->context(),
-            [this] { m_queue->post(nullptr, {}, [this] { onAccessibleChanged(); }); });
+    m_networkWatch = connect(XNetworkContext::instance(), &XNetworkContext::accessibleChanged, m_queue->context(),
+                             [this] { m_queue->post(nullptr, {}, [this] { onAccessibleChanged(); }); });
 }
 
 XArchiveUpload::~XArchiveUpload()
 {
     stopUpload();
     m_queue->sync(nullptr, {});
-    // Transfers stopped by the last run may still report; nothing of theirs may reach
-    // this object or the delegate any more.
+    // Transfers stopped by the last run may still report, and the queue's context may
+    // outlive this object: nothing of theirs may reach it or the delegate any more. Both
+    // signals come from the network thread, so cutting them there leaves none half-delivered.
     QObject *context = m_queue->context();
-    m_queue->sync(nullptr, [context] {
+    m_queue->sync(nullptr, [this, context] {
+        disconnect(m_networkWatch);
         const QList<XFileUpload *> uploads = context->findChildren<XFileUpload *>(Qt::FindDirectChildrenOnly);
         for (XFileUpload *upload : uploads)
             upload->disconnect(context);
@@ -276,11 +278,9 @@ void XArchiveUpload::transferAsset(const QString &path, int attempt, const QStri
 void XArchiveUpload::onTransferFailed(XFileUpload *upload, const QString &path, int attempt, const QString &token,
                                       const QUrl &url, int error, const QString &reason)
 {
-    forgetUpload(upload);
-    upload->deleteLater();
     // A transfer stopped as its run ended still tells the store, with the run's
     // catalogue; the store's answer is void then.
-    const XArchivePtr local = m_local;
+    const XArchivePtr local = retireUpload(upload);
     if (!local)
         return;
     m_delegate->endUpdateAsset(
@@ -296,9 +296,7 @@ void XArchiveUpload::onTransferFailed(XFileUpload *upload, const QString &path, 
 
 void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const QString &path, int attempt, const QString &token)
 {
-    forgetUpload(upload);
-    upload->deleteLater();
-    const XArchivePtr local = m_local;
+    const XArchivePtr local = retireUpload(upload);
     if (!local)
         return;
     m_delegate->endUpdateAsset(
@@ -418,7 +416,9 @@ void XArchiveUpload::emitProgress()
     Q_EMIT uploadProgress(sent, m_bytesTotal.load());
 }
 
-void XArchiveUpload::forgetUpload(XFileUpload *upload)
+XArchivePtr XArchiveUpload::retireUpload(XFileUpload *upload)
 {
     m_uploads.removeAll(upload);
+    upload->deleteLater();
+    return m_local;
 }

@@ -77,9 +77,11 @@ private:
     void finishRemoteArchive(bool success, const std::function<void()> &continuation);
     void onAccessibleChanged();
     void emitProgress();
-    void forgetUpload(XFileUpload *upload);
+    // Drops an ended transfer; the run's catalogue, null once the run was reset.
+    XArchivePtr retireUpload(XFileUpload *upload);
 
     XArchiveUploadDelegate *m_delegate;
+    QMetaObject::Connection m_networkWatch;
     XArchivePtr m_local;
     XArchivePtr m_remote;
     QSharedPointer<XDispatch> m_queue;

@@ -10,7 +10,6 @@
 #include "XXmlWriter.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -20,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using SereluxTest::md5Hex;
 using SereluxTest::readFile;
 using SereluxTest::writeFile;
 
@@ -28,11 +28,6 @@ namespace {
 QByteArray catalogue(const QByteArray &entries, const QByteArray &root = "assets", const QByteArray &version = "2.0")
 {
     return "<?xml version=\"1.0\"?>\n<" + root + " version=\"" + version + "\">\n" + entries + "</" + root + ">\n";
-}
-
-QString md5Of(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 // The catalogue text of an archive's root element, as written without a file.
@@ -295,7 +290,7 @@ void tst_Archive::roundTrip()
         QCOMPARE(copy->preview, original->preview);
         QCOMPARE(copy->url, original->url);
     }
-    QCOMPARE(read.get(QStringLiteral("img/a.png"))->md5, md5Of("not really a picture"));
+    QCOMPARE(read.get(QStringLiteral("img/a.png"))->md5, md5Hex("not really a picture"));
 
     if (!token.isEmpty()) {
         // Another token does not open the catalogue.
@@ -457,7 +452,7 @@ void tst_Archive::walkSkipsNonAssets()
     QCOMPARE(archive.paths(), (QStringList{"a.png", "d/b.txt", "d/e/x.qmlx", "gone.png"}));
     const XArchive::Asset *a = archive.get(QStringLiteral("a.png"));
     QCOMPARE(a->type, QStringLiteral("image/png"));
-    QCOMPARE(a->md5, md5Of("a.png"));
+    QCOMPARE(a->md5, md5Hex("a.png"));
     QCOMPARE(a->size, 5);
     QVERIFY(a->lastModified.isValid());
 }
@@ -466,7 +461,7 @@ void tst_Archive::updateTakesVouchedFacts()
 {
     QVERIFY(writeFile(folder(QStringLiteral("f.txt")), "12345"));
     XArchive archive(m_policy.get(), QDir(folder()));
-    const QString md5 = md5Of("12345");
+    const QString md5 = md5Hex("12345");
     QVERIFY(archive.update(QStringLiteral("f.txt"), QStringLiteral("text/plain"), QUrl(), 5, md5, false));
 
     // Vouched facts count as a change even when nothing changed, and are not checked.

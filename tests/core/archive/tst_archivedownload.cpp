@@ -11,7 +11,6 @@
 #include "XSealReader.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +24,7 @@
 
 using SereluxTest::FakeAddresses;
 using SereluxTest::HttpReply;
+using SereluxTest::md5Hex;
 using SereluxTest::readFile;
 using SereluxTest::ScriptedHttpServer;
 using SereluxTest::writeFile;
@@ -32,11 +32,6 @@ using SereluxTest::writeFile;
 namespace {
 
 constexpr int ResultTimeoutMs = 30000;
-
-QString md5Of(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
 
 HttpReply replyOf(const QByteArray &body)
 {
@@ -49,7 +44,7 @@ HttpReply replyOf(const QByteArray &body)
 QByteArray entry(const QString &path, const QString &type, const QByteArray &body, const QByteArray &extra = {})
 {
     return "<asset path=\"" + path.toUtf8() + "\" type=\"" + type.toUtf8() + "\" size=\""
-        + QByteArray::number(body.size()) + "\" md5=\"" + md5Of(body).toLatin1() + "\" " + extra + "/>\n";
+        + QByteArray::number(body.size()) + "\" md5=\"" + md5Hex(body).toLatin1() + "\" " + extra + "/>\n";
 }
 
 QByteArray catalogue(const QByteArray &entries)
@@ -195,18 +190,18 @@ void tst_ArchiveDownload::fullThenIncremental()
     QCOMPARE(sync.failures, {});
     QCOMPARE(readFile(archive(QStringLiteral("conf/a.xml"))), a);
     QCOMPARE(readFile(archive(QStringLiteral("notes/c.txt"))), c);
-    QCOMPARE(readFile(shared(md5Of(b) + QStringLiteral(".png"))), b);
+    QCOMPARE(readFile(shared(md5Hex(b) + QStringLiteral(".png"))), b);
     // A variant's suffix is the whole text after the last dot.
-    QCOMPARE(readFile(shared(md5Of(de) + QStringLiteral(".png+de"))), de);
+    QCOMPARE(readFile(shared(md5Hex(de) + QStringLiteral(".png+de"))), de);
     // The variant the device's selectors do not pick is not fetched.
     QCOMPARE(requestsFor(QStringLiteral("/pack/en.png")), 0);
     QVERIFY(sync.found.contains(archive(XArchive::CatalogFileName)));
-    QVERIFY(sync.found.contains(shared(md5Of(b) + QStringLiteral(".png"))));
+    QVERIFY(sync.found.contains(shared(md5Hex(b) + QStringLiteral(".png"))));
 
     XArchive written(m_policy.get(), QDir(archive()));
     QVERIFY(written.load(false));
     QCOMPARE(written.paths(), (QStringList{"conf/a.xml", "img/b.png", "img/{lang}.png+de", "notes/c.txt"}));
-    QCOMPARE(written.resolveLocalFile(QStringLiteral("img/b.png")), shared(md5Of(b) + QStringLiteral(".png")));
+    QCOMPARE(written.resolveLocalFile(QStringLiteral("img/b.png")), shared(md5Hex(b) + QStringLiteral(".png")));
 
     // Second round: a changed, b unchanged, c gone; strangers in the folder.
     QVERIFY(writeFile(archive(QStringLiteral("notes.txt")), "stranger"));
@@ -221,7 +216,7 @@ void tst_ArchiveDownload::fullThenIncremental()
     const QMap<QString, QByteArray> left = filesBelow(archive());
     QCOMPARE(left.keys(), (QStringList{".download.xml", ".hidden", "assets.xml", "conf/a.xml"}));
     QVERIFY(QFileInfo::exists(shared(QStringLiteral("other.bin"))));
-    QVERIFY(QFileInfo::exists(shared(md5Of(b) + QStringLiteral(".png"))));
+    QVERIFY(QFileInfo::exists(shared(md5Hex(b) + QStringLiteral(".png"))));
 }
 
 void tst_ArchiveDownload::sharedAssetsOncePerMd5()
@@ -235,7 +230,7 @@ void tst_ArchiveDownload::sharedAssetsOncePerMd5()
     QCOMPARE(requestsFor(QStringLiteral("/pack/x.png")), 1);
     XArchive written(m_policy.get(), QDir(archive()));
     QVERIFY(written.load(false));
-    const QString file = shared(md5Of(body) + QStringLiteral(".png"));
+    const QString file = shared(md5Hex(body) + QStringLiteral(".png"));
     QCOMPARE(written.resolveLocalFile(QStringLiteral("x.png")), file);
     QCOMPARE(written.resolveLocalFile(QStringLiteral("y.png")), file);
 }
@@ -300,7 +295,7 @@ void tst_ArchiveDownload::catalogueUrls_data()
 
     const QByteArray xml = catalogue(entry("a.txt", "text/plain", "asset"));
     const QByteArray list = "[{\"path\":\"a.txt\",\"download_url\":\"@/pack/a.txt\",\"size\":5,\"md5\":\""
-        + md5Of("asset").toLatin1() + "\"}]";
+        + md5Hex("asset").toLatin1() + "\"}]";
     QTest::newRow("folder") << "/pack/" << QByteArray("/pack/assets.xml") << xml << 0;
     QTest::newRow("folder without slash") << "/pack" << QByteArray("/pack/assets.xml") << xml << 0;
     QTest::newRow("xml file") << "/pack/other.xml" << QByteArray("/pack/other.xml") << xml << 0;

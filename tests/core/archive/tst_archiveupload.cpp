@@ -178,6 +178,8 @@ private:
     XArchivePtr storeCatalogue(const XArchivePtr &from, const QStringList &same, const QStringList &changed,
                                const QStringList &extra);
     QUrl uploadUrl(const QString &path, int status = 200);
+    // The catalogue of a.txt, which the store lacks and wants sent to the URL.
+    XArchivePtr oneNewAsset(const QUrl &url);
     int puts() const;
 
     ScriptedHttpServer m_server;
@@ -243,6 +245,14 @@ QUrl tst_ArchiveUpload::uploadUrl(const QString &path, int status)
     reply.status = status;
     m_server.script("/store/" + path.toUtf8(), reply);
     return m_server.url(QStringLiteral("/store/") + path);
+}
+
+XArchivePtr tst_ArchiveUpload::oneNewAsset(const QUrl &url)
+{
+    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
+    m_store->remote = storeCatalogue(local, {}, {}, {});
+    m_store->uploadUrls = {{"a.txt", url}};
+    return local;
 }
 
 int tst_ArchiveUpload::puts() const
@@ -378,10 +388,8 @@ void tst_ArchiveUpload::sameContentWaits()
 
 void tst_ArchiveUpload::failingTransferIsRetriedThreeTimes()
 {
-    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
-    m_store->remote = storeCatalogue(local, {}, {}, {});
     const QUrl url = uploadUrl("a.txt", 500);
-    m_store->uploadUrls = {{"a.txt", url}};
+    const XArchivePtr local = oneNewAsset(url);
 
     XArchiveUpload upload(m_store.get());
     Results results(upload);
@@ -399,9 +407,7 @@ void tst_ArchiveUpload::failingTransferIsRetriedThreeTimes()
 
 void tst_ArchiveUpload::sendAgain()
 {
-    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
-    m_store->remote = storeCatalogue(local, {}, {}, {});
-    m_store->uploadUrls = {{"a.txt", uploadUrl("a.txt")}};
+    const XArchivePtr local = oneNewAsset(uploadUrl("a.txt"));
     m_store->sendAgain = {{"a.txt", 1}};
 
     XArchiveUpload upload(m_store.get());
@@ -420,9 +426,7 @@ void tst_ArchiveUpload::sendAgain()
 
 void tst_ArchiveUpload::sendAgainIsBounded()
 {
-    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
-    m_store->remote = storeCatalogue(local, {}, {}, {});
-    m_store->uploadUrls = {{"a.txt", uploadUrl("a.txt")}};
+    const XArchivePtr local = oneNewAsset(uploadUrl("a.txt"));
     m_store->sendAgain = {{"a.txt", 1000}};
 
     XArchiveUpload upload(m_store.get());
@@ -465,8 +469,7 @@ void tst_ArchiveUpload::failedAnswers()
 
 void tst_ArchiveUpload::stopAndRestart()
 {
-    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
-    m_store->remote = storeCatalogue(local, {}, {}, {});
+    const XArchivePtr local = oneNewAsset(QUrl());
     m_store->holdAssets = true;
 
     XArchiveUpload upload(m_store.get());
@@ -491,8 +494,7 @@ void tst_ArchiveUpload::stopAndRestart()
 
 void tst_ArchiveUpload::networkLoss()
 {
-    const XArchivePtr local = localCatalogue({{"a.txt", "a"}});
-    m_store->remote = storeCatalogue(local, {}, {}, {});
+    const XArchivePtr local = oneNewAsset(QUrl());
     m_store->holdAssets = true;
 
     XArchiveUpload upload(m_store.get());

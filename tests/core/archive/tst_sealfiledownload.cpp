@@ -10,7 +10,6 @@
 #include "XSealReader.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +18,7 @@
 
 using SereluxTest::FakeAddresses;
 using SereluxTest::HttpReply;
+using SereluxTest::md5Hex;
 using SereluxTest::readFile;
 using SereluxTest::ScriptedHttpServer;
 using SereluxTest::writeFile;
@@ -27,11 +27,6 @@ namespace {
 
 constexpr int ResultTimeoutMs = 20000;
 const QByteArray Body = QByteArray("<config>").repeated(500) + "</config>";
-
-QString md5Of(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
 
 // The plain bytes of a sealed file, or nothing when it does not open with the token.
 std::optional<QByteArray> unseal(const QString &path, const QString &token)
@@ -123,7 +118,7 @@ void tst_SealFileDownload::sealsWhatArrives()
     // A shorter sealed leftover of a stopped transfer is replaced, not continued.
     QVERIFY(writeFile(target() + QStringLiteral(".download"), "leftover"));
 
-    QCOMPARE(download(token, md5Of(Body), false), 0);
+    QCOMPARE(download(token, md5Hex(Body), false), 0);
     QVERIFY(!readFile(target()).contains("<config>"));
     QCOMPARE(XSealReader::isPrivate(target()), !token.isEmpty());
     QCOMPARE(unseal(target(), token), std::optional<QByteArray>(Body));
@@ -136,8 +131,8 @@ void tst_SealFileDownload::sealsWhatArrives()
 void tst_SealFileDownload::wrongMd5DeletesTheFile()
 {
     // The digest of the bytes on disk is not the file's MD5; only the plain content's is.
-    QVERIFY(download(QStringLiteral("t0k"), md5Of(Body), false) == 0);
-    const QString onDisk = md5Of(readFile(target()));
+    QVERIFY(download(QStringLiteral("t0k"), md5Hex(Body), false) == 0);
+    const QString onDisk = md5Hex(readFile(target()));
     QFile::remove(target());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fail to verify file")));
     QString reason;
