@@ -284,6 +284,15 @@ void tst_ArchiveDownload::failureKeepsTheOldFiles()
     QMap<QString, QByteArray> expected = before;
     expected.remove(QStringLiteral(".download.xml"));
     QCOMPARE(after, expected);
+
+    // Once b is there, the waiting new a is checked and used, not fetched again.
+    m_server.script("/pack/b.txt", replyOf("second, changed"));
+    run(sync, m_server.url(QStringLiteral("/pack/")));
+    QCOMPARE(sync.failures, {});
+    QCOMPARE(readFile(archive(QStringLiteral("a.txt"))), QByteArray("first, changed"));
+    QCOMPARE(readFile(archive(QStringLiteral("b.txt"))), QByteArray("second, changed"));
+    QCOMPARE(requestsFor(QStringLiteral("/pack/a.txt")), 2);
+    QVERIFY(!QFileInfo::exists(archive(QStringLiteral("a.txt-new"))));
 }
 
 void tst_ArchiveDownload::catalogueUrls_data()
