@@ -72,6 +72,78 @@ void invoke(QObject *object, const char *method)
     QVERIFY(QMetaObject::invokeMethod(object, method));
 }
 
+// Animation text is written by hand here because the renderer wants each shape's type
+// before its other members, an order QJsonObject does not keep.
+const char StillTransform[] = R"("ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"p":{"a":0,"k":[0,0,0]},)"
+                              R"("a":{"a":0,"k":[0,0,0]},"s":{"a":0,"k":[100,100,100]}})";
+
+// A shape group filling rect with a solid colour.
+QByteArray rectangleGroup(const QRect &rect, const QColor &colour)
+{
+    return QString::fromLatin1(R"({"ty":"gr","it":[{"ty":"rc","d":1,"s":{"a":0,"k":[%1,%2]},"p":{"a":0,"k":[%3,%4]},)"
+                               R"("r":{"a":0,"k":0}},{"ty":"fl","c":{"a":0,"k":[%5,%6,%7,1]},"o":{"a":0,"k":100}},)"
+                               R"({"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},)"
+                               R"("r":{"a":0,"k":0},"o":{"a":0,"k":100}}]})")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x() + rect.width() / 2.0)
+        .arg(rect.y() + rect.height() / 2.0)
+        .arg(colour.redF())
+        .arg(colour.greenF())
+        .arg(colour.blueF())
+        .toLatin1();
+}
+
+QByteArray shapeLayer(int index, const QByteArray &shapes)
+{
+    return QString::fromLatin1(R"({"ddd":0,"ind":%1,"ty":4,"ip":0,"op":30,"st":0,%2,"shapes":[)")
+               .arg(index)
+               .arg(QLatin1String(StillTransform))
+               .toLatin1()
+        + shapes + "]}";
+}
+
+// A one-second animation at 30 frames a second; the first layer is drawn on top.
+QByteArray animationDocument(const QSize &canvas, const QByteArray &layers)
+{
+    return QString::fromLatin1(R"({"v":"5.7.0","fr":30,"ip":0,"op":30,"w":%1,"h":%2,"assets":[],"layers":[)")
+               .arg(canvas.width())
+               .arg(canvas.height())
+               .toLatin1()
+        + layers + "]}";
+}
+
+// A red canvas with a green 10 x 10 square in its top-left corner.
+QByteArray cornerDocument(const QSize &canvas)
+{
+    return animationDocument(canvas, shapeLayer(1, rectangleGroup(QRect(0, 0, 10, 10), Qt::green)) + ','
+                                         + shapeLayer(2, rectangleGroup(QRect(QPoint(0, 0), canvas), Qt::red)));
+}
+
+// A valid animation that also holds an unused value nested depth levels deep in all.
+QByteArray nestedDocument(int depth)
+{
+    QByteArray json = cornerDocument(QSize(40, 20));
+    json.chop(1);
+    const int arrays = depth - 1;
+    return json + ",\"unused\":" + QByteArray(arrays, '[') + QByteArray(arrays, ']') + '}';
+}
+
+// The corner square inside shape groups nested levels deep: a few megabytes of text.
+QByteArray deeplyGroupedDocument(int levels)
+{
+    const QByteArray nested = QByteArray(R"({"ty":"gr","it":[)").repeated(levels)
+        + rectangleGroup(QRect(0, 0, 10, 10), Qt::green) + QByteArray("]}").repeated(levels);
+    return animationDocument(QSize(40, 20), shapeLayer(1, nested));
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
 } // namespace
 
 // Every position the element reports, in order.
@@ -105,6 +177,8 @@ private Q_SLOTS:
     void loadsAFile();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void acceptsNestingWithinTheBound_data();
+    void acceptsNestingWithinTheBound();
     void loadsAgainAfterTheSourceWasCleared();
     void playsPausesAndStops();
     void countsLoops_data();
@@ -131,6 +205,8 @@ void TestLottieAnimation::initTestCase()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QVERIFY(m_files.isValid());
     QVERIFY(!fixtureBytes().isEmpty());
+    writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40)));
+    writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40)));
 }
 
 void TestLottieAnimation::loadsAFile()
@@ -185,6 +261,8 @@ void TestLottieAnimation::refusesBadFiles_data()
     QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable;
     QTest::newRow("no frame rate") << file << noRate << unparsable;
     QTest::newRow("no frames") << file << noFrames << unparsable;
+    QTest::newRow("nested too deep") << file << nestedDocument(257) << unparsable;
+    QTest::newRow("groups nested megabytes deep") << file << deeplyGroupedDocument(100000) << unparsable;
 }
 
 void TestLottieAnimation::refusesBadFiles()
@@ -192,11 +270,8 @@ void TestLottieAnimation::refusesBadFiles()
     QFETCH(QString, url);
     QFETCH(QByteArray, content);
     QFETCH(QString, warning);
-    if (!content.isNull()) {
-        QFile file(QUrl(url).toLocalFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), content.size());
-    }
+    if (!content.isNull())
+        writeFile(QUrl(url).toLocalFile(), content);
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -210,6 +285,29 @@ void TestLottieAnimation::refusesBadFiles()
     invoke(animation, "start");
     QTRY_VERIFY(scene.window()->isExposed());
     QVERIFY(isNear(scene.pixel(QPoint(40, 40)), Qt::white));
+}
+
+void TestLottieAnimation::acceptsNestingWithinTheBound_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray bracketsInText = cornerDocument(QSize(40, 20));
+    bracketsInText.insert(1, "\"nm\":\"\\\"" + QByteArray(300, '[') + QByteArray(300, '{') + "\",");
+    QTest::newRow("at the bound") << nestedDocument(256);
+    QTest::newRow("brackets inside a name") << bracketsInText;
+}
+
+void TestLottieAnimation::acceptsNestingWithinTheBound()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_files.filePath(QStringLiteral("nested.json"));
+    writeFile(path, content);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
 }
 
 void TestLottieAnimation::loadsAgainAfterTheSourceWasCleared()
@@ -360,27 +458,48 @@ void TestLottieAnimation::markersLimitThePlayedRange()
 
 void TestLottieAnimation::drawsTheFrameForTheFillMode_data()
 {
+    QTest::addColumn<QUrl>("source");
     QTest::addColumn<int>("fillMode");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
 
-    // In the 80 x 80 element the 40 x 20 canvas is stretched to 80 x 80, fitted into
-    // 80 x 40 with 20 px above and below, or cropped to 160 x 80 with 40 px cut at each side.
+    // Each canvas is red with a green 10 x 10 square in its top-left corner.
     const QColor red(255, 0, 0);
     const QColor green(0, 255, 0);
-    QTest::newRow("stretch, corner square") << 0 << QPoint(10, 30) << green;
-    QTest::newRow("stretch, canvas") << 0 << QPoint(60, 70) << red;
-    QTest::newRow("fit, above") << 1 << QPoint(10, 10) << QColor(Qt::white);
-    QTest::newRow("fit, corner square") << 1 << QPoint(10, 30) << green;
-    QTest::newRow("fit, canvas") << 1 << QPoint(60, 50) << red;
-    QTest::newRow("fit, below") << 1 << QPoint(60, 70) << QColor(Qt::white);
-    QTest::newRow("crop, square cut away") << 2 << QPoint(10, 10) << red;
-    QTest::newRow("crop, canvas") << 2 << QPoint(60, 70) << red;
-    QTest::newRow("beside the element") << 1 << QPoint(100, 40) << QColor(Qt::white);
+    const QColor white(Qt::white);
+    // In the 80 x 80 element the 40 x 20 canvas is stretched to 80 x 80, fitted into
+    // 80 x 40 with 20 px above and below, or cropped to 160 x 80 with 40 px cut at each side.
+    QTest::newRow("landscape, stretch, corner square") << Halves << 0 << QPoint(10, 30) << green;
+    QTest::newRow("landscape, stretch, canvas") << Halves << 0 << QPoint(60, 70) << red;
+    QTest::newRow("landscape, fit, above") << Halves << 1 << QPoint(10, 10) << white;
+    QTest::newRow("landscape, fit, corner square") << Halves << 1 << QPoint(10, 30) << green;
+    QTest::newRow("landscape, fit, canvas") << Halves << 1 << QPoint(60, 50) << red;
+    QTest::newRow("landscape, fit, below") << Halves << 1 << QPoint(60, 70) << white;
+    QTest::newRow("landscape, crop, square cut away") << Halves << 2 << QPoint(10, 10) << red;
+    QTest::newRow("landscape, crop, canvas") << Halves << 2 << QPoint(60, 70) << red;
+    QTest::newRow("beside the element") << Halves << 1 << QPoint(100, 40) << white;
+    // The 20 x 40 canvas is stretched to 80 x 80, fitted into 40 x 80 with 20 px left and
+    // right, or cropped to 80 x 160 with 40 px cut above and below.
+    const QUrl portrait = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("portrait.json")));
+    QTest::newRow("portrait, stretch, corner square") << portrait << 0 << QPoint(30, 10) << green;
+    QTest::newRow("portrait, stretch, canvas") << portrait << 0 << QPoint(60, 60) << red;
+    QTest::newRow("portrait, fit, left") << portrait << 1 << QPoint(10, 40) << white;
+    QTest::newRow("portrait, fit, corner square") << portrait << 1 << QPoint(30, 10) << green;
+    QTest::newRow("portrait, fit, canvas") << portrait << 1 << QPoint(50, 60) << red;
+    QTest::newRow("portrait, fit, right") << portrait << 1 << QPoint(70, 40) << white;
+    QTest::newRow("portrait, crop, square cut away") << portrait << 2 << QPoint(10, 10) << red;
+    QTest::newRow("portrait, crop, canvas") << portrait << 2 << QPoint(70, 70) << red;
+    // The 40 x 40 canvas fills the element alike in every mode.
+    const QUrl square = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("square.json")));
+    for (int fillMode : {0, 1, 2}) {
+        QTest::addRow("square, mode %d, corner square", fillMode) << square << fillMode << QPoint(10, 10) << green;
+        QTest::addRow("square, mode %d, canvas", fillMode) << square << fillMode << QPoint(60, 60) << red;
+    }
 }
 
 void TestLottieAnimation::drawsTheFrameForTheFillMode()
 {
+    QFETCH(QUrl, source);
     QFETCH(int, fillMode);
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
@@ -389,7 +508,8 @@ void TestLottieAnimation::drawsTheFrameForTheFillMode()
     QObject *animation = scene.animation();
     QVERIFY(animation);
     animation->setProperty("fillMode", fillMode);
-    animation->setProperty("source", Halves);
+    animation->setProperty("source", source);
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
 
     QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(point), colour), qPrintable(scene.pixel(point).name()), 10000);
 }

@@ -2,6 +2,7 @@
 
 #include "PX.h"
 #include "XLottieContext.h"
+#include "XLottieJson.h"
 #include "XLottieRendererNode.h"
 #include "XUrlResourceProvider.h"
 
@@ -247,10 +248,12 @@ void XLottieAnimationPrivate::load(const QUrl &url)
     setStatus(XLottieAnimation::Loading);
 
     provider = context->resourceProvider(url);
+    std::shared_ptr<rlottie::Animation> built;
     // Without a folder the renderer never reads a file of its own: every image comes
     // through the provider.
-    std::shared_ptr<rlottie::Animation> built = rlottie::Animation::loadFromData(
-        provider->embedImages(bytes).toStdString(), std::string(), std::string(), false);
+    if (XLottieJson::tooDeepAt(bytes) < 0)
+        built = rlottie::Animation::loadFromData(provider->embedImages(bytes).toStdString(), std::string(),
+                                                 std::string(), false);
     if (built && !hasSaneTiming(*built))
         built.reset();
     animation = built;

@@ -89,9 +89,10 @@ void XLottieRendererNode::preprocess()
 {
     if (!m_window || m_buffer.isNull() || !m_dirty.exchange(false))
         return;
-    m_buffer.fill(Qt::transparent);
     if (m_animation)
         renderFrame();
+    else
+        m_buffer.fill(Qt::transparent);
     showImage(m_buffer);
     markDirty(DirtyMaterial);
 }
@@ -103,35 +104,41 @@ void XLottieRendererNode::renderFrame()
     const double lastFrame = static_cast<double>(m_animation->totalFrame() - 1);
     const size_t frame = m_animation->frameAtPos(0) + static_cast<size_t>(std::min(elapsedFrames, lastFrame));
     const QRect target = m_frameRect.toRect();
-    if (target.isEmpty())
-        return;
-    if (m_buffer.rect().contains(target)) {
-        // The frame fits: render straight into its part of the buffer.
-        auto *first = reinterpret_cast<uint32_t *>(m_buffer.scanLine(target.y())) + target.x();
-        m_animation->renderSync(frame, rlottie::Surface(first, static_cast<size_t>(target.width()),
-                                                        static_cast<size_t>(target.height()),
-                                                        static_cast<size_t>(m_buffer.bytesPerLine())),
-                                false);
+    if (target == m_buffer.rect()) {
+        renderInto(m_buffer, frame);
         return;
     }
-    // A cropped frame is larger than the buffer. It is rendered whole, but at no more
-    // than a few times the buffer's pixels, and scaled into place.
+    m_buffer.fill(Qt::transparent);
+    if (target.isEmpty())
+        return;
+    // The renderer is only ever given a whole buffer of its own: handed a region inside
+    // a larger one, it writes past the region's rows when the region does not start at
+    // the buffer's left edge. So the frame is rendered alone and placed afterwards. A
+    // cropped frame, larger than the element, is rendered at no more than a few times
+    // the element's pixels and scaled into place.
     const double area = static_cast<double>(target.width()) * target.height();
     const double limit = 4.0 * m_buffer.width() * m_buffer.height();
     const double shrink = area > limit ? std::sqrt(limit / area) : 1.0;
-    QImage whole(std::max(1, static_cast<int>(target.width() * shrink)),
-                 std::max(1, static_cast<int>(target.height() * shrink)), QImage::Format_ARGB32_Premultiplied);
-    if (whole.isNull())
+    const QSize frameSize(std::max(1, static_cast<int>(target.width() * shrink)),
+                          std::max(1, static_cast<int>(target.height() * shrink)));
+    if (m_frame.size() != frameSize)
+        m_frame = QImage(frameSize, QImage::Format_ARGB32_Premultiplied);
+    if (m_frame.isNull())
         return;
-    whole.fill(Qt::transparent);
-    m_animation->renderSync(frame, rlottie::Surface(reinterpret_cast<uint32_t *>(whole.bits()),
-                                                    static_cast<size_t>(whole.width()),
-                                                    static_cast<size_t>(whole.height()),
-                                                    static_cast<size_t>(whole.bytesPerLine())),
-                            false);
+    renderInto(m_frame, frame);
     QPainter painter(&m_buffer);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(m_frameRect, whole);
+    painter.drawImage(shrink < 1.0 ? m_frameRect : QRectF(target), m_frame);
+}
+
+void XLottieRendererNode::renderInto(QImage &image, size_t frame)
+{
+    image.fill(Qt::transparent);
+    m_animation->renderSync(frame,
+                            rlottie::Surface(reinterpret_cast<uint32_t *>(image.bits()),
+                                             static_cast<size_t>(image.width()), static_cast<size_t>(image.height()),
+                                             static_cast<size_t>(image.bytesPerLine())),
+                            false);
 }
 
 QRectF XLottieRendererNode::frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize)

@@ -36,6 +36,7 @@ private:
     void remakeTexture();
     void showImage(const QImage &image);
     void renderFrame();
+    void renderInto(QImage &image, size_t frame);
 
     QQuickWindow *m_window = nullptr;
     QSizeF m_itemSize{-1, -1};
@@ -46,6 +47,8 @@ private:
     double m_time = 0;
     std::atomic_bool m_dirty{true};
     QImage m_buffer;
+    // The frame alone, when it does not cover the buffer exactly.
+    QImage m_frame;
     std::unique_ptr<QSGTexture> m_texture;
     std::shared_ptr<rlottie::Animation> m_animation;
 };
