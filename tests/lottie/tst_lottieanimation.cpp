@@ -174,11 +174,14 @@ class TestLottieAnimation : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void loadsAFile();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void acceptsNestingWithinTheBound_data();
     void acceptsNestingWithinTheBound();
+    void reportsWhatTheRendererSkips_data();
+    void reportsWhatTheRendererSkips();
     void loadsAgainAfterTheSourceWasCleared();
     void playsPausesAndStops();
     void countsLoops_data();
@@ -207,6 +210,12 @@ void TestLottieAnimation::initTestCase()
     QVERIFY(!fixtureBytes().isEmpty());
     writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40)));
     writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40)));
+}
+
+void TestLottieAnimation::init()
+{
+    // The logger speaks only where a test expects it to.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("lottie( error)?: ")));
 }
 
 void TestLottieAnimation::loadsAFile()
@@ -243,6 +252,8 @@ void TestLottieAnimation::refusesBadFiles_data()
     // Written to the url's file first when not null.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
+    // What the logger says about a file that was read, when it says anything.
+    QTest::addColumn<QString>("reason");
 
     const QString file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("bad.json"))).toString();
     const QString unreadable = QStringLiteral("can't load lottie from:");
@@ -252,17 +263,22 @@ void TestLottieAnimation::refusesBadFiles_data()
     QByteArray noFrames = fixtureBytes();
     noFrames.replace("\"op\": 30,\n \"w\"", "\"op\": 0,\n \"w\"");
 
+    const QString outOfRange = QStringLiteral("[FAIL] lottie error: frame rate, length or canvas out of range");
+    const QString tooDeep = QStringLiteral("[FAIL] lottie error: nested deeper than 256 levels :");
     QTest::newRow("web address") << "https://example.invalid/halves.json" << QByteArray()
-                                 << "can't load non-local lottie file:";
+                                 << "can't load non-local lottie file:" << QString();
     QTest::newRow("missing file") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("none.json"))).toString()
-                                  << QByteArray() << unreadable;
-    QTest::newRow("empty file") << file << QByteArray("") << unreadable;
-    QTest::newRow("cut off") << file << fixtureBytes().left(300) << unparsable;
-    QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable;
-    QTest::newRow("no frame rate") << file << noRate << unparsable;
-    QTest::newRow("no frames") << file << noFrames << unparsable;
-    QTest::newRow("nested too deep") << file << nestedDocument(257) << unparsable;
-    QTest::newRow("groups nested megabytes deep") << file << deeplyGroupedDocument(100000) << unparsable;
+                                  << QByteArray() << unreadable << QString();
+    QTest::newRow("empty file") << file << QByteArray("") << unreadable << QString();
+    QTest::newRow("larger than 32 MiB") << file << QByteArray(32 * 1024 * 1024 + 1, ' ') << unreadable << QString();
+    QTest::newRow("cut off") << file << fixtureBytes().left(300) << unparsable
+                             << "[FAIL] lottie error: unterminated object :";
+    QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable
+                                      << "[FAIL] lottie error: not an animation : {}";
+    QTest::newRow("no frame rate") << file << noRate << unparsable << outOfRange;
+    QTest::newRow("no frames") << file << noFrames << unparsable << outOfRange;
+    QTest::newRow("nested too deep") << file << nestedDocument(257) << unparsable << tooDeep;
+    QTest::newRow("groups nested megabytes deep") << file << deeplyGroupedDocument(100000) << unparsable << tooDeep;
 }
 
 void TestLottieAnimation::refusesBadFiles()
@@ -270,12 +286,15 @@ void TestLottieAnimation::refusesBadFiles()
     QFETCH(QString, url);
     QFETCH(QByteArray, content);
     QFETCH(QString, warning);
+    QFETCH(QString, reason);
     if (!content.isNull())
         writeFile(QUrl(url).toLocalFile(), content);
 
     Scene scene;
     QObject *animation = scene.animation();
     QVERIFY(animation);
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     animation->setProperty("source", QUrl(url));
 
@@ -306,6 +325,41 @@ void TestLottieAnimation::acceptsNestingWithinTheBound()
     Scene scene;
     QObject *animation = scene.animation();
     QVERIFY(animation);
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+}
+
+void TestLottieAnimation::reportsWhatTheRendererSkips_data()
+{
+    QTest::addColumn<QByteArray>("layer");
+    QTest::addColumn<QString>("warning");
+
+    const QByteArray shapes = shapeLayer(3, rectangleGroup(QRect(0, 0, 4, 4), Qt::blue));
+    const auto named = [&shapes](const QByteArray &members) { return QByteArray(shapes).insert(1, members + ','); };
+    QTest::newRow("text layer") << named(R"("nm":"title")").replace(R"("ty":4)", R"("ty":5,"t":{"d":{"k":[]}})")
+                                << R"(text layers are not drawn : {"ind":3,"nm":"title","ty":5})";
+    QTest::newRow("effects") << named(R"("nm":"blurred","ef":[{"ty":29,"nm":"blur"}])")
+                             << R"(layer effects are not drawn : {"ind":3,"nm":"blurred","ty":4})";
+    QTest::newRow("layer styles") << named(R"("nm":"shadowed","sy":[{"ty":1}])")
+                                  << R"(layer styles are not drawn : {"ind":3,"nm":"shadowed","ty":4})";
+    QTest::newRow("expression") << named(R"("nm":"spinning")").replace(R"("r":{"a":0,"k":0})",
+                                                                       R"("r":{"a":0,"k":0,"x":"time * 90"})")
+                                << R"(expressions are not evaluated : {"ind":3,"nm":"spinning","ty":4})";
+}
+
+void TestLottieAnimation::reportsWhatTheRendererSkips()
+{
+    QFETCH(QByteArray, layer);
+    QFETCH(QString, warning);
+    QByteArray document = cornerDocument(QSize(40, 20));
+    document.insert(document.lastIndexOf("]}"), ',' + layer);
+    const QString path = m_files.filePath(QStringLiteral("skipping.json"));
+    writeFile(path, document);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("[FAIL] lottie: " + warning));
     animation->setProperty("source", QUrl::fromLocalFile(path));
     QCOMPARE(animation->property("status").toInt(), int(Ready));
 }

@@ -1,6 +1,14 @@
 #include "XLottieJson.h"
 
+#include "XLottieLogger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+
 #include <algorithm>
+#include <functional>
 
 qsizetype XLottieJson::tooDeepAt(const QByteArray &json, int maxNesting)
 {
@@ -37,4 +45,79 @@ qsizetype XLottieJson::tooDeepAt(const QByteArray &json, int maxNesting)
         }
     }
     return -1;
+}
+
+QByteArray XLottieJson::fragmentAt(const QByteArray &json, qsizetype offset)
+{
+    // Parse errors are found where the text stops making sense, often at its end: the
+    // piece starts a little before.
+    constexpr qsizetype Before = 16;
+    constexpr qsizetype Length = 48;
+    return json.mid(std::clamp<qsizetype>(offset - Before, 0, json.size()), Length);
+}
+
+QByteArray XLottieJson::header(const QJsonObject &animation)
+{
+    QJsonObject members;
+    for (const char *key : {"v", "fr", "ip", "op", "w", "h"}) {
+        const QString name = QLatin1String(key);
+        if (animation.contains(name))
+            members.insert(name, animation.value(name));
+    }
+    return QJsonDocument(members).toJson(QJsonDocument::Compact);
+}
+
+namespace {
+
+bool hasExpression(const QJsonObject &layer)
+{
+    const QJsonObject transform = layer.value(QLatin1String("ks")).toObject();
+    return std::any_of(transform.begin(), transform.end(), [](const QJsonValue &property) {
+        return property.toObject().value(QLatin1String("x")).isString();
+    });
+}
+
+bool hasMembers(const QJsonObject &layer, const char *key)
+{
+    return !layer.value(QLatin1String(key)).toArray().isEmpty();
+}
+
+struct SkippedContent
+{
+    const char *message;
+    std::function<bool(const QJsonObject &layer)> foundIn;
+};
+
+} // namespace
+
+void XLottieJson::reportSkippedContent(const QJsonObject &animation, const XLottieLogger &logger)
+{
+    // The layers of the animation and of every composition it nests.
+    QList<QJsonObject> layers;
+    const auto collect = [&layers](const QJsonValue &list) {
+        for (const QJsonValue &layer : list.toArray())
+            layers.append(layer.toObject());
+    };
+    collect(animation.value(QLatin1String("layers")));
+    for (const QJsonValue &asset : animation.value(QLatin1String("assets")).toArray())
+        collect(asset.toObject().value(QLatin1String("layers")));
+
+    constexpr int TextLayer = 5;
+    const SkippedContent kinds[] = {
+        {"text layers are not drawn",
+         [](const QJsonObject &layer) { return layer.value(QLatin1String("ty")).toInt(-1) == TextLayer; }},
+        {"layer effects are not drawn", [](const QJsonObject &layer) { return hasMembers(layer, "ef"); }},
+        {"layer styles are not drawn", [](const QJsonObject &layer) { return hasMembers(layer, "sy"); }},
+        {"expressions are not evaluated", hasExpression},
+    };
+    for (const SkippedContent &kind : kinds) {
+        const auto first = std::find_if(layers.cbegin(), layers.cend(), kind.foundIn);
+        if (first == layers.cend())
+            continue;
+        const QJsonObject name{{QLatin1String("ind"), first->value(QLatin1String("ind"))},
+                               {QLatin1String("nm"), first->value(QLatin1String("nm"))},
+                               {QLatin1String("ty"), first->value(QLatin1String("ty"))}};
+        logger.log(XLottieLogger::Level::Warning, QLatin1String(kind.message),
+                   QJsonDocument(name).toJson(QJsonDocument::Compact));
+    }
 }

@@ -1,6 +1,8 @@
 #include "XLottieRendererNode.h"
 
 #include "XLottieAnimation.h"
+#include "XLottieContext.h"
+#include "XLottieWindowContext.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -38,9 +40,13 @@ void XLottieRendererNode::synchronize(XLottieAnimation *item, const std::shared_
     if (!animation)
         return;
 
-    m_window = item->window();
+    QQuickWindow *window = item->window();
+    if (!window)
+        return;
+    if (!m_windowContext || m_windowContext->window() != window)
+        m_windowContext = XLottieContext::instance()->contextForWindow(window);
     const double time = static_cast<double>(item->position()) / 1000;
-    const qreal ratio = m_window ? m_window->effectiveDevicePixelRatio() : 1;
+    const qreal ratio = window->effectiveDevicePixelRatio();
     const QSizeF itemSize(item->width(), item->height());
     size_t width = 0;
     size_t height = 0;
@@ -72,14 +78,13 @@ void XLottieRendererNode::remakeTexture()
     m_buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     QImage shown = m_buffer.isNull() ? QImage(FallbackSide, FallbackSide, QImage::Format_ARGB32_Premultiplied) : m_buffer;
     shown.fill(Qt::transparent);
-    showImage(shown);
+    showTexture(m_windowContext->createTexture(shown));
 }
 
-void XLottieRendererNode::showImage(const QImage &image)
+void XLottieRendererNode::showTexture(std::unique_ptr<QSGTexture> texture)
 {
-    if (!m_window)
+    if (!texture)
         return;
-    std::unique_ptr<QSGTexture> texture(m_window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
     setTexture(texture.get());
     // The old texture goes only after the node no longer points at it.
     m_texture = std::move(texture);
@@ -87,13 +92,14 @@ void XLottieRendererNode::showImage(const QImage &image)
 
 void XLottieRendererNode::preprocess()
 {
-    if (!m_window || m_buffer.isNull() || !m_dirty.exchange(false))
+    if (!m_windowContext || m_windowContext->isReleased() || m_buffer.isNull() || !m_dirty.exchange(false))
         return;
     if (m_animation)
         renderFrame();
     else
         m_buffer.fill(Qt::transparent);
-    showImage(m_buffer);
+    if (!m_windowContext->updateInPlace(m_texture.get(), m_buffer))
+        showTexture(m_windowContext->createTexture(m_buffer));
     markDirty(DirtyMaterial);
 }
 

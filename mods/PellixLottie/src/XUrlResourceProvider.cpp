@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 XUrlResourceProvider::XUrlResourceProvider(const QUrl &url)
@@ -39,9 +38,8 @@ QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
     return bytes;
 }
 
-QByteArray XUrlResourceProvider::embedImages(const QByteArray &json)
+bool XUrlResourceProvider::embedImages(QJsonObject &animation)
 {
-    QJsonObject animation = QJsonDocument::fromJson(json).object();
     QJsonArray assets = animation.value(QLatin1String("assets")).toArray();
     bool embedded = false;
     for (auto entry = assets.begin(); entry != assets.end(); ++entry) {
@@ -58,8 +56,7 @@ QByteArray XUrlResourceProvider::embedImages(const QByteArray &json)
         *entry = asset;
         embedded = true;
     }
-    if (!embedded)
-        return json;
-    animation.insert(QLatin1String("assets"), assets);
-    return QJsonDocument(animation).toJson(QJsonDocument::Compact);
+    if (embedded)
+        animation.insert(QLatin1String("assets"), assets);
+    return embedded;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -20,9 +21,9 @@ public:
     // The bytes of the image "name" in the folder "path" of the animation; empty, with
     // a warning, when it is not a local or resource file or cannot be read.
     QByteArray load(const QString &path, const QString &name);
-    // The animation with every image it refers to outside itself embedded; unchanged
-    // when there is none (or the text is not an animation).
-    QByteArray embedImages(const QByteArray &json);
+    // Embeds into the animation every image it refers to outside itself; false when
+    // there was none, so the animation is unchanged.
+    bool embedImages(QJsonObject &animation);
 
 private:
     QUrl m_url;
