@@ -4,72 +4,23 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include <memory>
+#include "LottieScene.h"
+
+#include <algorithm>
 
 namespace {
-
-// A 40 x 20 canvas playing one second at 30 frames a second: red for the first half,
-// blue for the second, always with a green 10 x 10 square in the top-left corner; the
-// marker "half" starts at 0.5 s.
-const QUrl Halves(QStringLiteral("qrc:/lottie/halves.json"));
-
-enum Status { Null = 0, Ready = 2, Error = 3 };
-enum PlaybackState { StoppedState = 0, PlayingState = 1, PausedState = 2 };
-
-// A window with one 80 x 80 animation in its top-left corner over white.
-class Scene
-{
-public:
-    Scene()
-    {
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\n"
-                          "import PellixLottie 2.0\n"
-                          "Window {\n"
-                          "    width: 120; height: 120; visible: true; color: 'white'\n"
-                          "    property alias animation: lottie\n"
-                          "    LottieAnimation { id: lottie; width: 80; height: 80 }\n"
-                          "}\n",
-                          QUrl());
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_window)
-            qWarning() << component.errorString();
-    }
-
-    QObject *animation() const { return m_window ? m_window->property("animation").value<QObject *>() : nullptr; }
-    QQuickWindow *window() const { return m_window.get(); }
-
-    QColor pixel(const QPoint &point) const { return m_window->grabWindow().pixelColor(point); }
-
-private:
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-};
-
-bool isNear(const QColor &actual, const QColor &expected)
-{
-    constexpr int Tolerance = 12;
-    return qAbs(actual.red() - expected.red()) <= Tolerance && qAbs(actual.green() - expected.green()) <= Tolerance
-        && qAbs(actual.blue() - expected.blue()) <= Tolerance;
-}
 
 QByteArray fixtureBytes()
 {
     QFile file(QStringLiteral(":/lottie/halves.json"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void invoke(QObject *object, const char *method)
-{
-    QVERIFY(QMetaObject::invokeMethod(object, method));
 }
 
 // Animation text is written by hand here because the renderer wants each shape's type
@@ -137,6 +88,22 @@ QByteArray deeplyGroupedDocument(int levels)
     return animationDocument(QSize(40, 20), shapeLayer(1, nested));
 }
 
+// A 4 x 4 canvas showing the 4 x 4 image "dot.png" of the folder, relative to the file.
+QByteArray imageDocument(const QString &folder)
+{
+    const QByteArray image = QString::fromLatin1(R"({"id":"dot","w":4,"h":4,"u":"%1","p":"dot.png"})").arg(folder).toUtf8();
+    const QByteArray layer = QByteArray(R"({"ty":2,"ind":1,"refId":"dot","ip":0,"op":30,"st":0,)") + StillTransform + '}';
+    QByteArray document = animationDocument(QSize(4, 4), layer);
+    return document.replace(R"("assets":[])", QByteArray(R"("assets":[)" + image + "]"));
+}
+
+void writeImage(const QString &path, const QColor &colour)
+{
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(colour);
+    QVERIFY(dot.save(path));
+}
+
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -195,6 +162,11 @@ private Q_SLOTS:
     void keepsThePlaybackRateAboveATenth();
     void drawsImagesBesideTheFile_data();
     void drawsImagesBesideTheFile();
+    void sharesProvidersOfTheTenLatestFiles_data();
+    void sharesProvidersOfTheTenLatestFiles();
+    void playsInReverse();
+    void ticksAtTheFrameRate_data();
+    void ticksAtTheFrameRate();
 
 private:
     QTemporaryDir m_files;
@@ -202,9 +174,8 @@ private:
 
 void TestLottieAnimation::initTestCase()
 {
-    // Frames reach the window as image textures on every scene-graph back end. The
-    // software one keeps these checks off Mesa's JIT, which unloads at exit leaving
-    // allocations the leak checker cannot attribute to any module.
+    // The software scene graph is enough for what the element does; the hardware one
+    // with its render threads is tst_lottiewindows'.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QVERIFY(m_files.isValid());
     QVERIFY(!fixtureBytes().isEmpty());
@@ -617,24 +588,11 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     // A 4 x 4 canvas showing one 4 x 4 blue image that the file refers to by name.
     QTemporaryDir files;
     QVERIFY(files.isValid());
-    QImage dot(4, 4, QImage::Format_RGB32);
-    dot.fill(Qt::blue);
     QVERIFY(QDir(files.path()).mkpath(QStringLiteral("images")));
-    QVERIFY(dot.save(files.filePath(QStringLiteral("dot.png"))));
-    QVERIFY(dot.save(files.filePath(QStringLiteral("images/dot.png"))));
-    const auto still = [](const QJsonValue &value) { return QJsonObject{{"a", 0}, {"k", value}}; };
-    const QJsonObject image{{"id", "dot"}, {"w", 4}, {"h", 4}, {"u", folder}, {"p", "dot.png"}};
-    const QJsonObject layer{
-        {"ty", 2}, {"ind", 1}, {"refId", "dot"}, {"ip", 0}, {"op", 30}, {"st", 0},
-        {"ks", QJsonObject{{"o", still(100)}, {"r", still(0)}, {"p", still(QJsonArray{0, 0, 0})},
-                           {"a", still(QJsonArray{0, 0, 0})}, {"s", still(QJsonArray{100, 100, 100})}}}};
-    const QJsonObject document{{"v", "5.7.0"}, {"fr", 30}, {"ip", 0}, {"op", 30}, {"w", 4}, {"h", 4},
-                               {"assets", QJsonArray{image}}, {"layers", QJsonArray{layer}}};
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
+    writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(document).toJson());
-    file.close();
+    writeFile(path, imageDocument(folder));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -646,6 +604,106 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     QCOMPARE(animation->property("status").toInt(), int(Ready));
     QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(40, 40)), colour),
                               qPrintable(scene.pixel(QPoint(40, 40)).name()), 10000);
+}
+
+void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles_data()
+{
+    QTest::addColumn<int>("otherFiles");
+    QTest::addColumn<QColor>("colour");
+
+    // A provider reads each image once: while the first file's provider is kept, the
+    // element shows the image as it was when first read.
+    QTest::newRow("nine other files: shared") << 9 << QColor(Qt::blue);
+    QTest::newRow("ten other files: pushed out") << 10 << QColor(Qt::red);
+}
+
+void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles()
+{
+    QFETCH(int, otherFiles);
+    QFETCH(QColor, colour);
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
+    const auto fileUrl = [&files](int index) {
+        const QString path = files.filePath(QStringLiteral("dot%1.json").arg(index));
+        writeFile(path, imageDocument(QString()));
+        return QUrl::fromLocalFile(path);
+    };
+    const QUrl first = fileUrl(0);
+
+    Scene playing;
+    QVERIFY(playing.animation());
+    playing.animation()->setProperty("fillMode", 0);
+    playing.animation()->setProperty("source", first);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(playing.pixel(QPoint(40, 40)), Qt::blue), 10000);
+    Scene others;
+    QVERIFY(others.animation());
+    for (int index = 1; index <= otherFiles; ++index) {
+        others.animation()->setProperty("source", fileUrl(index));
+        QCOMPARE(others.animation()->property("status").toInt(), int(Ready));
+    }
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::red);
+
+    Scene again;
+    QVERIFY(again.animation());
+    again.animation()->setProperty("fillMode", 0);
+    again.animation()->setProperty("source", first);
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(again.pixel(QPoint(40, 40)), colour), qPrintable(again.pixel(QPoint(40, 40)).name()),
+                              10000);
+}
+
+void TestLottieAnimation::playsInReverse()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("playbackDirection", -1);
+    animation->setProperty("loops", 1);
+    animation->setProperty("playbackRate", 2.0);
+    QCOMPARE(animation->property("position").toLongLong(), 1000);
+    PositionRecorder recorder(animation);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+
+    invoke(animation, "start");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+
+    const QList<qint64> &positions = recorder.positions();
+    QVERIFY2(positions.size() >= 3, "the position never moved");
+    QVERIFY2(std::is_sorted(positions.rbegin(), positions.rend()), "the position went forward");
+    QCOMPARE(positions.last(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::red), 10000);
+}
+
+void TestLottieAnimation::ticksAtTheFrameRate_data()
+{
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<double>("shownRate");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("the file's rate") << 30.0 << 30.0 << 33;
+    QTest::newRow("sixty") << 60.0 << 60.0 << 16;
+    QTest::newRow("seven") << 7.0 << 7.0 << 142;
+    QTest::newRow("240: the shortest tick") << 240.0 << 240.0 << 5;
+    QTest::newRow("1000: no shorter") << 1000.0 << 1000.0 << 5;
+    QTest::newRow("zero: the file's rate") << 0.0 << 30.0 << 33;
+}
+
+void TestLottieAnimation::ticksAtTheFrameRate()
+{
+    QFETCH(double, frameRate);
+    QFETCH(double, shownRate);
+    QFETCH(int, interval);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("frameRate", frameRate);
+    QCOMPARE(animation->property("frameRate").toDouble(), shownRate);
+    const auto *tick = animation->findChild<QTimer *>();
+    QVERIFY(tick);
+    QCOMPARE(tick->interval(), interval);
 }
 
 QTEST_MAIN(TestLottieAnimation)

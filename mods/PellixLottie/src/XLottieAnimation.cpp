@@ -114,6 +114,8 @@ public:
 XLottieAnimationPrivate::XLottieAnimationPrivate(XLottieAnimation *item)
     : q(item)
 {
+    // A child of the element, so what drives the frames can be seen from outside.
+    timer.setParent(q);
     timer.setInterval(DefaultInterval);
     QObject::connect(&timer, &QTimer::timeout, q, [this] { tick(); });
 }
@@ -205,7 +207,9 @@ void XLottieAnimationPrivate::tick()
         d = baseOffset == range ? range : 0;
     if (d < 0)
         d += range;
-    const qint64 next = (startPosition + d) % duration;
+    // A range reaching past the animation's end plays it round again, but the end
+    // itself, where reverse playback begins, is the last frame and not the first.
+    const qint64 next = startPosition + d == duration ? duration : (startPosition + d) % duration;
 
     if (!wrapped) {
         setPosition(next);
