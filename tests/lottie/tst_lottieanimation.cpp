@@ -88,12 +88,14 @@ QByteArray deeplyGroupedDocument(int levels)
     return animationDocument(QSize(40, 20), shapeLayer(1, nested));
 }
 
-// A 4 x 4 canvas showing the 4 x 4 image "dot.png" of the folder, relative to the file.
+// An 8 x 4 canvas showing on its left the 4 x 4 image "dot.png" of the folder, relative
+// to the file, and on its right a green square.
 QByteArray imageDocument(const QString &folder)
 {
     const QByteArray image = QString::fromLatin1(R"({"id":"dot","w":4,"h":4,"u":"%1","p":"dot.png"})").arg(folder).toUtf8();
     const QByteArray layer = QByteArray(R"({"ty":2,"ind":1,"refId":"dot","ip":0,"op":30,"st":0,)") + StillTransform + '}';
-    QByteArray document = animationDocument(QSize(4, 4), layer);
+    const QByteArray square = shapeLayer(2, rectangleGroup(QRect(4, 0, 4, 4), Qt::green));
+    QByteArray document = animationDocument(QSize(8, 4), layer + ',' + square);
     return document.replace(R"("assets":[])", QByteArray(R"("assets":[)" + image + "]"));
 }
 
@@ -585,7 +587,7 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     QFETCH(QString, warning);
     QFETCH(QColor, colour);
 
-    // A 4 x 4 canvas showing one 4 x 4 blue image that the file refers to by name.
+    // Blue images beside the file and in a folder of it, which the file refers to by name.
     QTemporaryDir files;
     QVERIFY(files.isValid());
     QVERIFY(QDir(files.path()).mkpath(QStringLiteral("images")));
@@ -602,8 +604,10 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     animation->setProperty("source", QUrl::fromLocalFile(path));
     QCOMPARE(animation->property("status").toInt(), int(Ready));
-    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(40, 40)), colour),
-                              qPrintable(scene.pixel(QPoint(40, 40)).name()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(20, 40)), colour),
+                              qPrintable(scene.pixel(QPoint(20, 40)).name()), 10000);
+    // The shapes beside the image survive its embedding.
+    QVERIFY2(isNear(scene.pixel(QPoint(60, 40)), Qt::green), qPrintable(scene.pixel(QPoint(60, 40)).name()));
 }
 
 void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles_data()
@@ -635,7 +639,7 @@ void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles()
     QVERIFY(playing.animation());
     playing.animation()->setProperty("fillMode", 0);
     playing.animation()->setProperty("source", first);
-    QTRY_VERIFY_WITH_TIMEOUT(isNear(playing.pixel(QPoint(40, 40)), Qt::blue), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(playing.pixel(QPoint(20, 40)), Qt::blue), 10000);
     Scene others;
     QVERIFY(others.animation());
     for (int index = 1; index <= otherFiles; ++index) {
@@ -648,7 +652,7 @@ void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles()
     QVERIFY(again.animation());
     again.animation()->setProperty("fillMode", 0);
     again.animation()->setProperty("source", first);
-    QTRY_VERIFY2_WITH_TIMEOUT(isNear(again.pixel(QPoint(40, 40)), colour), qPrintable(again.pixel(QPoint(40, 40)).name()),
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(again.pixel(QPoint(20, 40)), colour), qPrintable(again.pixel(QPoint(20, 40)).name()),
                               10000);
 }
 

@@ -278,15 +278,16 @@ std::shared_ptr<rlottie::Animation> XLottieAnimationPrivate::build(const QByteAr
         return nullptr;
     }
     QJsonParseError parseError{};
-    QJsonObject document = QJsonDocument::fromJson(bytes, &parseError).object();
+    const QJsonObject document = QJsonDocument::fromJson(bytes, &parseError).object();
     QByteArray text = bytes;
     // Text this parser refuses may still be the renderer's to read; it is handed over as it is.
     if (parseError.error == QJsonParseError::NoError) {
         XLottieJson::reportSkippedContent(document, logger);
         // Without a folder the renderer never reads a file of its own: every image
         // comes through the provider.
-        if (provider->embedImages(document))
-            text = QJsonDocument(document).toJson(QJsonDocument::Compact);
+        text = XLottieJson::rewriteAssets(bytes, [this](const QJsonObject &asset) {
+            return provider->embeddedImage(asset);
+        });
     }
     std::shared_ptr<rlottie::Animation> built =
         rlottie::Animation::loadFromData(text.toStdString(), std::string(), std::string(), false);

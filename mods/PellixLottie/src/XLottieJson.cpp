@@ -47,6 +47,79 @@ qsizetype XLottieJson::tooDeepAt(const QByteArray &json, int maxNesting)
     return -1;
 }
 
+namespace {
+
+// Where each element of the top-level "assets" array lies in the text, in order.
+QList<std::pair<qsizetype, qsizetype>> assetRanges(const QByteArray &json)
+{
+    QList<std::pair<qsizetype, qsizetype>> ranges;
+    int depth = 0;
+    qsizetype stringStart = -1;
+    QByteArrayView lastString;
+    bool assetsNext = false;
+    bool inAssets = false;
+    qsizetype elementStart = -1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (stringStart >= 0) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                lastString = QByteArrayView(json).sliced(stringStart + 1, i - stringStart - 1);
+                stringStart = -1;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            stringStart = i;
+            break;
+        case ':':
+            assetsNext = depth == 1 && lastString == "assets";
+            break;
+        case '[':
+        case '{':
+            if (depth == 1 && assetsNext && c == '[')
+                inAssets = true;
+            else if (depth == 2 && inAssets)
+                elementStart = i;
+            assetsNext = false;
+            ++depth;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            if (depth == 2 && inAssets && elementStart >= 0) {
+                ranges.append({elementStart, i + 1});
+                elementStart = -1;
+            } else if (depth == 1) {
+                inAssets = false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return ranges;
+}
+
+} // namespace
+
+QByteArray XLottieJson::rewriteAssets(const QByteArray &json,
+                                      const std::function<std::optional<QJsonObject>(const QJsonObject &asset)> &change)
+{
+    QByteArray rewritten = json;
+    const auto ranges = assetRanges(json);
+    // From the last, so the ranges before stay where they are.
+    for (auto range = ranges.crbegin(); range != ranges.crend(); ++range) {
+        const auto [start, end] = *range;
+        const QJsonObject asset = QJsonDocument::fromJson(json.sliced(start, end - start)).object();
+        if (const std::optional<QJsonObject> replacement = change(asset))
+            rewritten.replace(start, end - start, QJsonDocument(*replacement).toJson(QJsonDocument::Compact));
+    }
+    return rewritten;
+}
+
 QByteArray XLottieJson::fragmentAt(const QByteArray &json, qsizetype offset)
 {
     // Parse errors are found where the text stops making sense, often at its end: the

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <optional>
+
 class QJsonObject;
 class XLottieLogger;
 
@@ -19,6 +22,12 @@ constexpr int MaxNesting = 256;
 // The offset of the first opening bracket that goes deeper than maxNesting objects and
 // arrays, or -1 when the text stays within it. Brackets inside strings do not count.
 qsizetype tooDeepAt(const QByteArray &json, int maxNesting = MaxNesting);
+
+// The text with each element of its top-level "assets" array for which change gives a
+// replacement rewritten, and all else left as written: the renderer depends on the
+// order of an object's members, which a parsed document does not keep.
+QByteArray rewriteAssets(const QByteArray &json,
+                         const std::function<std::optional<QJsonObject>(const QJsonObject &asset)> &change);
 
 // A short piece of the text around offset, for a log line.
 QByteArray fragmentAt(const QByteArray &json, qsizetype offset);

@@ -3,7 +3,6 @@
 #include "PX.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonObject>
 
 XUrlResourceProvider::XUrlResourceProvider(const QUrl &url)
@@ -38,25 +37,17 @@ QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
     return bytes;
 }
 
-bool XUrlResourceProvider::embedImages(QJsonObject &animation)
+std::optional<QJsonObject> XUrlResourceProvider::embeddedImage(const QJsonObject &asset)
 {
-    QJsonArray assets = animation.value(QLatin1String("assets")).toArray();
-    bool embedded = false;
-    for (auto entry = assets.begin(); entry != assets.end(); ++entry) {
-        QJsonObject asset = entry->toObject();
-        const QString name = asset.value(QLatin1String("p")).toString();
-        if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
-            continue;
-        const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
-        // An image that could not be had is left out, so the renderer does not look
-        // for the reference itself (relative to the working folder).
-        asset.insert(QLatin1String("u"), QString());
-        asset.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
-        asset.insert(QLatin1String("e"), 1);
-        *entry = asset;
-        embedded = true;
-    }
-    if (embedded)
-        animation.insert(QLatin1String("assets"), assets);
+    const QString name = asset.value(QLatin1String("p")).toString();
+    if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
+        return std::nullopt;
+    const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
+    // An image that could not be had is left out, so the renderer does not look for the
+    // reference itself (relative to the working folder).
+    QJsonObject embedded = asset;
+    embedded.insert(QLatin1String("u"), QString());
+    embedded.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
+    embedded.insert(QLatin1String("e"), 1);
     return embedded;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 // Where the images of one animation come from: references are resolved against the
 // animation's URL, so images beside a file in the resources or on disk are found. The
 // renderer reads images only from disk or from the file itself, so the bytes found are
@@ -21,9 +23,9 @@ public:
     // The bytes of the image "name" in the folder "path" of the animation; empty, with
     // a warning, when it is not a local or resource file or cannot be read.
     QByteArray load(const QString &path, const QString &name);
-    // Embeds into the animation every image it refers to outside itself; false when
-    // there was none, so the animation is unchanged.
-    bool embedImages(QJsonObject &animation);
+    // The asset with the image it refers to outside the animation embedded; none when
+    // it refers to no such image.
+    std::optional<QJsonObject> embeddedImage(const QJsonObject &asset);
 
 private:
     QUrl m_url;
