@@ -4,62 +4,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include <memory>
+#include "LottieScene.h"
+
+#include <algorithm>
 
 namespace {
-
-// A 40 x 20 canvas playing one second at 30 frames a second: red for the first half,
-// blue for the second, always with a green 10 x 10 square in the top-left corner; the
-// marker "half" starts at 0.5 s.
-const QUrl Halves(QStringLiteral("qrc:/lottie/halves.json"));
-
-enum Status { Null = 0, Ready = 2, Error = 3 };
-enum PlaybackState { StoppedState = 0, PlayingState = 1, PausedState = 2 };
-
-// A window with one 80 x 80 animation in its top-left corner over white.
-class Scene
-{
-public:
-    Scene()
-    {
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\n"
-                          "import PellixLottie 2.0\n"
-                          "Window {\n"
-                          "    width: 120; height: 120; visible: true; color: 'white'\n"
-                          "    property alias animation: lottie\n"
-                          "    LottieAnimation { id: lottie; width: 80; height: 80 }\n"
-                          "}\n",
-                          QUrl());
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_window)
-            qWarning() << component.errorString();
-    }
-
-    QObject *animation() const { return m_window ? m_window->property("animation").value<QObject *>() : nullptr; }
-    QQuickWindow *window() const { return m_window.get(); }
-
-    QColor pixel(const QPoint &point) const { return m_window->grabWindow().pixelColor(point); }
-
-private:
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-};
-
-bool isNear(const QColor &actual, const QColor &expected)
-{
-    constexpr int Tolerance = 12;
-    return qAbs(actual.red() - expected.red()) <= Tolerance && qAbs(actual.green() - expected.green()) <= Tolerance
-        && qAbs(actual.blue() - expected.blue()) <= Tolerance;
-}
 
 QByteArray fixtureBytes()
 {
@@ -67,9 +23,94 @@ QByteArray fixtureBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void invoke(QObject *object, const char *method)
+// Animation text is written by hand here because the renderer wants each shape's type
+// before its other members, an order QJsonObject does not keep.
+const char StillTransform[] = R"("ks":{"o":{"a":0,"k":100},"r":{"a":0,"k":0},"p":{"a":0,"k":[0,0,0]},)"
+                              R"("a":{"a":0,"k":[0,0,0]},"s":{"a":0,"k":[100,100,100]}})";
+
+// A shape group filling rect with a solid colour.
+QByteArray rectangleGroup(const QRect &rect, const QColor &colour)
 {
-    QVERIFY(QMetaObject::invokeMethod(object, method));
+    return QString::fromLatin1(R"({"ty":"gr","it":[{"ty":"rc","d":1,"s":{"a":0,"k":[%1,%2]},"p":{"a":0,"k":[%3,%4]},)"
+                               R"("r":{"a":0,"k":0}},{"ty":"fl","c":{"a":0,"k":[%5,%6,%7,1]},"o":{"a":0,"k":100}},)"
+                               R"({"ty":"tr","p":{"a":0,"k":[0,0]},"a":{"a":0,"k":[0,0]},"s":{"a":0,"k":[100,100]},)"
+                               R"("r":{"a":0,"k":0},"o":{"a":0,"k":100}}]})")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x() + rect.width() / 2.0)
+        .arg(rect.y() + rect.height() / 2.0)
+        .arg(colour.redF())
+        .arg(colour.greenF())
+        .arg(colour.blueF())
+        .toLatin1();
+}
+
+QByteArray shapeLayer(int index, const QByteArray &shapes)
+{
+    return QString::fromLatin1(R"({"ddd":0,"ind":%1,"ty":4,"ip":0,"op":30,"st":0,%2,"shapes":[)")
+               .arg(index)
+               .arg(QLatin1String(StillTransform))
+               .toLatin1()
+        + shapes + "]}";
+}
+
+// A one-second animation at 30 frames a second; the first layer is drawn on top.
+QByteArray animationDocument(const QSize &canvas, const QByteArray &layers)
+{
+    return QString::fromLatin1(R"({"v":"5.7.0","fr":30,"ip":0,"op":30,"w":%1,"h":%2,"assets":[],"layers":[)")
+               .arg(canvas.width())
+               .arg(canvas.height())
+               .toLatin1()
+        + layers + "]}";
+}
+
+// A red canvas with a green 10 x 10 square in its top-left corner.
+QByteArray cornerDocument(const QSize &canvas)
+{
+    return animationDocument(canvas, shapeLayer(1, rectangleGroup(QRect(0, 0, 10, 10), Qt::green)) + ','
+                                         + shapeLayer(2, rectangleGroup(QRect(QPoint(0, 0), canvas), Qt::red)));
+}
+
+// A valid animation that also holds an unused value nested depth levels deep in all.
+QByteArray nestedDocument(int depth)
+{
+    QByteArray json = cornerDocument(QSize(40, 20));
+    json.chop(1);
+    const int arrays = depth - 1;
+    return json + ",\"unused\":" + QByteArray(arrays, '[') + QByteArray(arrays, ']') + '}';
+}
+
+// The corner square inside shape groups nested levels deep: a few megabytes of text.
+QByteArray deeplyGroupedDocument(int levels)
+{
+    const QByteArray nested = QByteArray(R"({"ty":"gr","it":[)").repeated(levels)
+        + rectangleGroup(QRect(0, 0, 10, 10), Qt::green) + QByteArray("]}").repeated(levels);
+    return animationDocument(QSize(40, 20), shapeLayer(1, nested));
+}
+
+// An 8 x 4 canvas showing on its left the 4 x 4 image "dot.png" of the folder, relative
+// to the file, and on its right a green square.
+QByteArray imageDocument(const QString &folder)
+{
+    const QByteArray image = QString::fromLatin1(R"({"id":"dot","w":4,"h":4,"u":"%1","p":"dot.png"})").arg(folder).toUtf8();
+    const QByteArray layer = QByteArray(R"({"ty":2,"ind":1,"refId":"dot","ip":0,"op":30,"st":0,)") + StillTransform + '}';
+    const QByteArray square = shapeLayer(2, rectangleGroup(QRect(4, 0, 4, 4), Qt::green));
+    QByteArray document = animationDocument(QSize(8, 4), layer + ',' + square);
+    return document.replace(R"("assets":[])", QByteArray(R"("assets":[)" + image + "]"));
+}
+
+void writeImage(const QString &path, const QColor &colour)
+{
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(colour);
+    QVERIFY(dot.save(path));
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
 }
 
 } // namespace
@@ -102,9 +143,14 @@ class TestLottieAnimation : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void loadsAFile();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void acceptsNestingWithinTheBound_data();
+    void acceptsNestingWithinTheBound();
+    void reportsWhatTheRendererSkips_data();
+    void reportsWhatTheRendererSkips();
     void loadsAgainAfterTheSourceWasCleared();
     void playsPausesAndStops();
     void countsLoops_data();
@@ -118,6 +164,11 @@ private Q_SLOTS:
     void keepsThePlaybackRateAboveATenth();
     void drawsImagesBesideTheFile_data();
     void drawsImagesBesideTheFile();
+    void sharesProvidersOfTheTenLatestFiles_data();
+    void sharesProvidersOfTheTenLatestFiles();
+    void playsInReverse();
+    void ticksAtTheFrameRate_data();
+    void ticksAtTheFrameRate();
 
 private:
     QTemporaryDir m_files;
@@ -125,12 +176,19 @@ private:
 
 void TestLottieAnimation::initTestCase()
 {
-    // Frames reach the window as image textures on every scene-graph back end. The
-    // software one keeps these checks off Mesa's JIT, which unloads at exit leaving
-    // allocations the leak checker cannot attribute to any module.
+    // The software scene graph is enough for what the element does; the hardware one
+    // with its render threads is tst_lottiewindows'.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QVERIFY(m_files.isValid());
     QVERIFY(!fixtureBytes().isEmpty());
+    writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40)));
+    writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40)));
+}
+
+void TestLottieAnimation::init()
+{
+    // The logger speaks only where a test expects it to.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("lottie( error)?: ")));
 }
 
 void TestLottieAnimation::loadsAFile()
@@ -167,6 +225,8 @@ void TestLottieAnimation::refusesBadFiles_data()
     // Written to the url's file first when not null.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
+    // What the logger says about a file that was read, when it says anything.
+    QTest::addColumn<QString>("reason");
 
     const QString file = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("bad.json"))).toString();
     const QString unreadable = QStringLiteral("can't load lottie from:");
@@ -176,15 +236,22 @@ void TestLottieAnimation::refusesBadFiles_data()
     QByteArray noFrames = fixtureBytes();
     noFrames.replace("\"op\": 30,\n \"w\"", "\"op\": 0,\n \"w\"");
 
+    const QString outOfRange = QStringLiteral("[FAIL] lottie error: frame rate, length or canvas out of range");
+    const QString tooDeep = QStringLiteral("[FAIL] lottie error: nested deeper than 256 levels :");
     QTest::newRow("web address") << "https://example.invalid/halves.json" << QByteArray()
-                                 << "can't load non-local lottie file:";
+                                 << "can't load non-local lottie file:" << QString();
     QTest::newRow("missing file") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("none.json"))).toString()
-                                  << QByteArray() << unreadable;
-    QTest::newRow("empty file") << file << QByteArray("") << unreadable;
-    QTest::newRow("cut off") << file << fixtureBytes().left(300) << unparsable;
-    QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable;
-    QTest::newRow("no frame rate") << file << noRate << unparsable;
-    QTest::newRow("no frames") << file << noFrames << unparsable;
+                                  << QByteArray() << unreadable << QString();
+    QTest::newRow("empty file") << file << QByteArray("") << unreadable << QString();
+    QTest::newRow("larger than 32 MiB") << file << QByteArray(32 * 1024 * 1024 + 1, ' ') << unreadable << QString();
+    QTest::newRow("cut off") << file << fixtureBytes().left(300) << unparsable
+                             << "[FAIL] lottie error: unterminated object :";
+    QTest::newRow("not an animation") << file << QByteArray("{\"hello\": 1}") << unparsable
+                                      << "[FAIL] lottie error: not an animation : {}";
+    QTest::newRow("no frame rate") << file << noRate << unparsable << outOfRange;
+    QTest::newRow("no frames") << file << noFrames << unparsable << outOfRange;
+    QTest::newRow("nested too deep") << file << nestedDocument(257) << unparsable << tooDeep;
+    QTest::newRow("groups nested megabytes deep") << file << deeplyGroupedDocument(100000) << unparsable << tooDeep;
 }
 
 void TestLottieAnimation::refusesBadFiles()
@@ -192,15 +259,15 @@ void TestLottieAnimation::refusesBadFiles()
     QFETCH(QString, url);
     QFETCH(QByteArray, content);
     QFETCH(QString, warning);
-    if (!content.isNull()) {
-        QFile file(QUrl(url).toLocalFile());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), content.size());
-    }
+    QFETCH(QString, reason);
+    if (!content.isNull())
+        writeFile(QUrl(url).toLocalFile(), content);
 
     Scene scene;
     QObject *animation = scene.animation();
     QVERIFY(animation);
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     animation->setProperty("source", QUrl(url));
 
@@ -210,6 +277,64 @@ void TestLottieAnimation::refusesBadFiles()
     invoke(animation, "start");
     QTRY_VERIFY(scene.window()->isExposed());
     QVERIFY(isNear(scene.pixel(QPoint(40, 40)), Qt::white));
+}
+
+void TestLottieAnimation::acceptsNestingWithinTheBound_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QByteArray bracketsInText = cornerDocument(QSize(40, 20));
+    bracketsInText.insert(1, "\"nm\":\"\\\"" + QByteArray(300, '[') + QByteArray(300, '{') + "\",");
+    QTest::newRow("at the bound") << nestedDocument(256);
+    QTest::newRow("brackets inside a name") << bracketsInText;
+}
+
+void TestLottieAnimation::acceptsNestingWithinTheBound()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_files.filePath(QStringLiteral("nested.json"));
+    writeFile(path, content);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
+}
+
+void TestLottieAnimation::reportsWhatTheRendererSkips_data()
+{
+    QTest::addColumn<QByteArray>("layer");
+    QTest::addColumn<QString>("warning");
+
+    const QByteArray shapes = shapeLayer(3, rectangleGroup(QRect(0, 0, 4, 4), Qt::blue));
+    const auto named = [&shapes](const QByteArray &members) { return QByteArray(shapes).insert(1, members + ','); };
+    QTest::newRow("text layer") << named(R"("nm":"title")").replace(R"("ty":4)", R"("ty":5,"t":{"d":{"k":[]}})")
+                                << R"(text layers are not drawn : {"ind":3,"nm":"title","ty":5})";
+    QTest::newRow("effects") << named(R"("nm":"blurred","ef":[{"ty":29,"nm":"blur"}])")
+                             << R"(layer effects are not drawn : {"ind":3,"nm":"blurred","ty":4})";
+    QTest::newRow("layer styles") << named(R"("nm":"shadowed","sy":[{"ty":1}])")
+                                  << R"(layer styles are not drawn : {"ind":3,"nm":"shadowed","ty":4})";
+    QTest::newRow("expression") << named(R"("nm":"spinning")").replace(R"("r":{"a":0,"k":0})",
+                                                                       R"("r":{"a":0,"k":0,"x":"time * 90"})")
+                                << R"(expressions are not evaluated : {"ind":3,"nm":"spinning","ty":4})";
+}
+
+void TestLottieAnimation::reportsWhatTheRendererSkips()
+{
+    QFETCH(QByteArray, layer);
+    QFETCH(QString, warning);
+    QByteArray document = cornerDocument(QSize(40, 20));
+    document.insert(document.lastIndexOf("]}"), ',' + layer);
+    const QString path = m_files.filePath(QStringLiteral("skipping.json"));
+    writeFile(path, document);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("[FAIL] lottie: " + warning));
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
 }
 
 void TestLottieAnimation::loadsAgainAfterTheSourceWasCleared()
@@ -360,27 +485,48 @@ void TestLottieAnimation::markersLimitThePlayedRange()
 
 void TestLottieAnimation::drawsTheFrameForTheFillMode_data()
 {
+    QTest::addColumn<QUrl>("source");
     QTest::addColumn<int>("fillMode");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
 
-    // In the 80 x 80 element the 40 x 20 canvas is stretched to 80 x 80, fitted into
-    // 80 x 40 with 20 px above and below, or cropped to 160 x 80 with 40 px cut at each side.
+    // Each canvas is red with a green 10 x 10 square in its top-left corner.
     const QColor red(255, 0, 0);
     const QColor green(0, 255, 0);
-    QTest::newRow("stretch, corner square") << 0 << QPoint(10, 30) << green;
-    QTest::newRow("stretch, canvas") << 0 << QPoint(60, 70) << red;
-    QTest::newRow("fit, above") << 1 << QPoint(10, 10) << QColor(Qt::white);
-    QTest::newRow("fit, corner square") << 1 << QPoint(10, 30) << green;
-    QTest::newRow("fit, canvas") << 1 << QPoint(60, 50) << red;
-    QTest::newRow("fit, below") << 1 << QPoint(60, 70) << QColor(Qt::white);
-    QTest::newRow("crop, square cut away") << 2 << QPoint(10, 10) << red;
-    QTest::newRow("crop, canvas") << 2 << QPoint(60, 70) << red;
-    QTest::newRow("beside the element") << 1 << QPoint(100, 40) << QColor(Qt::white);
+    const QColor white(Qt::white);
+    // In the 80 x 80 element the 40 x 20 canvas is stretched to 80 x 80, fitted into
+    // 80 x 40 with 20 px above and below, or cropped to 160 x 80 with 40 px cut at each side.
+    QTest::newRow("landscape, stretch, corner square") << Halves << 0 << QPoint(10, 30) << green;
+    QTest::newRow("landscape, stretch, canvas") << Halves << 0 << QPoint(60, 70) << red;
+    QTest::newRow("landscape, fit, above") << Halves << 1 << QPoint(10, 10) << white;
+    QTest::newRow("landscape, fit, corner square") << Halves << 1 << QPoint(10, 30) << green;
+    QTest::newRow("landscape, fit, canvas") << Halves << 1 << QPoint(60, 50) << red;
+    QTest::newRow("landscape, fit, below") << Halves << 1 << QPoint(60, 70) << white;
+    QTest::newRow("landscape, crop, square cut away") << Halves << 2 << QPoint(10, 10) << red;
+    QTest::newRow("landscape, crop, canvas") << Halves << 2 << QPoint(60, 70) << red;
+    QTest::newRow("beside the element") << Halves << 1 << QPoint(100, 40) << white;
+    // The 20 x 40 canvas is stretched to 80 x 80, fitted into 40 x 80 with 20 px left and
+    // right, or cropped to 80 x 160 with 40 px cut above and below.
+    const QUrl portrait = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("portrait.json")));
+    QTest::newRow("portrait, stretch, corner square") << portrait << 0 << QPoint(30, 10) << green;
+    QTest::newRow("portrait, stretch, canvas") << portrait << 0 << QPoint(60, 60) << red;
+    QTest::newRow("portrait, fit, left") << portrait << 1 << QPoint(10, 40) << white;
+    QTest::newRow("portrait, fit, corner square") << portrait << 1 << QPoint(30, 10) << green;
+    QTest::newRow("portrait, fit, canvas") << portrait << 1 << QPoint(50, 60) << red;
+    QTest::newRow("portrait, fit, right") << portrait << 1 << QPoint(70, 40) << white;
+    QTest::newRow("portrait, crop, square cut away") << portrait << 2 << QPoint(10, 10) << red;
+    QTest::newRow("portrait, crop, canvas") << portrait << 2 << QPoint(70, 70) << red;
+    // The 40 x 40 canvas fills the element alike in every mode.
+    const QUrl square = QUrl::fromLocalFile(m_files.filePath(QStringLiteral("square.json")));
+    for (int fillMode : {0, 1, 2}) {
+        QTest::addRow("square, mode %d, corner square", fillMode) << square << fillMode << QPoint(10, 10) << green;
+        QTest::addRow("square, mode %d, canvas", fillMode) << square << fillMode << QPoint(60, 60) << red;
+    }
 }
 
 void TestLottieAnimation::drawsTheFrameForTheFillMode()
 {
+    QFETCH(QUrl, source);
     QFETCH(int, fillMode);
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
@@ -389,7 +535,8 @@ void TestLottieAnimation::drawsTheFrameForTheFillMode()
     QObject *animation = scene.animation();
     QVERIFY(animation);
     animation->setProperty("fillMode", fillMode);
-    animation->setProperty("source", Halves);
+    animation->setProperty("source", source);
+    QCOMPARE(animation->property("status").toInt(), int(Ready));
 
     QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(point), colour), qPrintable(scene.pixel(point).name()), 10000);
 }
@@ -440,27 +587,14 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     QFETCH(QString, warning);
     QFETCH(QColor, colour);
 
-    // A 4 x 4 canvas showing one 4 x 4 blue image that the file refers to by name.
+    // Blue images beside the file and in a folder of it, which the file refers to by name.
     QTemporaryDir files;
     QVERIFY(files.isValid());
-    QImage dot(4, 4, QImage::Format_RGB32);
-    dot.fill(Qt::blue);
     QVERIFY(QDir(files.path()).mkpath(QStringLiteral("images")));
-    QVERIFY(dot.save(files.filePath(QStringLiteral("dot.png"))));
-    QVERIFY(dot.save(files.filePath(QStringLiteral("images/dot.png"))));
-    const auto still = [](const QJsonValue &value) { return QJsonObject{{"a", 0}, {"k", value}}; };
-    const QJsonObject image{{"id", "dot"}, {"w", 4}, {"h", 4}, {"u", folder}, {"p", "dot.png"}};
-    const QJsonObject layer{
-        {"ty", 2}, {"ind", 1}, {"refId", "dot"}, {"ip", 0}, {"op", 30}, {"st", 0},
-        {"ks", QJsonObject{{"o", still(100)}, {"r", still(0)}, {"p", still(QJsonArray{0, 0, 0})},
-                           {"a", still(QJsonArray{0, 0, 0})}, {"s", still(QJsonArray{100, 100, 100})}}}};
-    const QJsonObject document{{"v", "5.7.0"}, {"fr", 30}, {"ip", 0}, {"op", 30}, {"w", 4}, {"h", 4},
-                               {"assets", QJsonArray{image}}, {"layers", QJsonArray{layer}}};
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
+    writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(document).toJson());
-    file.close();
+    writeFile(path, imageDocument(folder));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -470,8 +604,110 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     animation->setProperty("source", QUrl::fromLocalFile(path));
     QCOMPARE(animation->property("status").toInt(), int(Ready));
-    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(40, 40)), colour),
-                              qPrintable(scene.pixel(QPoint(40, 40)).name()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(scene.pixel(QPoint(20, 40)), colour),
+                              qPrintable(scene.pixel(QPoint(20, 40)).name()), 10000);
+    // The shapes beside the image survive its embedding.
+    QVERIFY2(isNear(scene.pixel(QPoint(60, 40)), Qt::green), qPrintable(scene.pixel(QPoint(60, 40)).name()));
+}
+
+void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles_data()
+{
+    QTest::addColumn<int>("otherFiles");
+    QTest::addColumn<QColor>("colour");
+
+    // A provider reads each image once: while the first file's provider is kept, the
+    // element shows the image as it was when first read.
+    QTest::newRow("nine other files: shared") << 9 << QColor(Qt::blue);
+    QTest::newRow("ten other files: pushed out") << 10 << QColor(Qt::red);
+}
+
+void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles()
+{
+    QFETCH(int, otherFiles);
+    QFETCH(QColor, colour);
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
+    const auto fileUrl = [&files](int index) {
+        const QString path = files.filePath(QStringLiteral("dot%1.json").arg(index));
+        writeFile(path, imageDocument(QString()));
+        return QUrl::fromLocalFile(path);
+    };
+    const QUrl first = fileUrl(0);
+
+    Scene playing;
+    QVERIFY(playing.animation());
+    playing.animation()->setProperty("fillMode", 0);
+    playing.animation()->setProperty("source", first);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(playing.pixel(QPoint(20, 40)), Qt::blue), 10000);
+    Scene others;
+    QVERIFY(others.animation());
+    for (int index = 1; index <= otherFiles; ++index) {
+        others.animation()->setProperty("source", fileUrl(index));
+        QCOMPARE(others.animation()->property("status").toInt(), int(Ready));
+    }
+    writeImage(files.filePath(QStringLiteral("dot.png")), Qt::red);
+
+    Scene again;
+    QVERIFY(again.animation());
+    again.animation()->setProperty("fillMode", 0);
+    again.animation()->setProperty("source", first);
+    QTRY_VERIFY2_WITH_TIMEOUT(isNear(again.pixel(QPoint(20, 40)), colour), qPrintable(again.pixel(QPoint(20, 40)).name()),
+                              10000);
+}
+
+void TestLottieAnimation::playsInReverse()
+{
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("playbackDirection", -1);
+    animation->setProperty("loops", 1);
+    animation->setProperty("playbackRate", 2.0);
+    QCOMPARE(animation->property("position").toLongLong(), 1000);
+    PositionRecorder recorder(animation);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+
+    invoke(animation, "start");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+
+    const QList<qint64> &positions = recorder.positions();
+    QVERIFY2(positions.size() >= 3, "the position never moved");
+    QVERIFY2(std::is_sorted(positions.rbegin(), positions.rend()), "the position went forward");
+    QCOMPARE(positions.last(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::red), 10000);
+}
+
+void TestLottieAnimation::ticksAtTheFrameRate_data()
+{
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<double>("shownRate");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("the file's rate") << 30.0 << 30.0 << 33;
+    QTest::newRow("sixty") << 60.0 << 60.0 << 16;
+    QTest::newRow("seven") << 7.0 << 7.0 << 142;
+    QTest::newRow("240: the shortest tick") << 240.0 << 240.0 << 5;
+    QTest::newRow("1000: no shorter") << 1000.0 << 1000.0 << 5;
+    QTest::newRow("zero: the file's rate") << 0.0 << 30.0 << 33;
+}
+
+void TestLottieAnimation::ticksAtTheFrameRate()
+{
+    QFETCH(double, frameRate);
+    QFETCH(double, shownRate);
+    QFETCH(int, interval);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", Halves);
+    animation->setProperty("frameRate", frameRate);
+    QCOMPARE(animation->property("frameRate").toDouble(), shownRate);
+    const auto *tick = animation->findChild<QTimer *>();
+    QVERIFY(tick);
+    QCOMPARE(tick->interval(), interval);
 }
 
 QTEST_MAIN(TestLottieAnimation)

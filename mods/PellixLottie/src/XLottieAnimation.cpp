@@ -2,11 +2,16 @@
 
 #include "PX.h"
 #include "XLottieContext.h"
+#include "XLottieJson.h"
+#include "XLottieLogger.h"
 #include "XLottieRendererNode.h"
 #include "XUrlResourceProvider.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QMap>
 #include <QTimer>
 
@@ -71,6 +76,8 @@ public:
     void restartTick();
     void tick();
     void load(const QUrl &url);
+    // The renderer's animation of the file's bytes, or none with the reason logged.
+    std::shared_ptr<rlottie::Animation> build(const QByteArray &bytes) const;
     void adopt(std::shared_ptr<rlottie::Animation> built);
     qint64 markerPosition(const QVariant &marker, qint64 def) const;
     double effectiveFrameRate() const;
@@ -107,6 +114,8 @@ public:
 XLottieAnimationPrivate::XLottieAnimationPrivate(XLottieAnimation *item)
     : q(item)
 {
+    // A child of the element, so what drives the frames can be seen from outside.
+    timer.setParent(q);
     timer.setInterval(DefaultInterval);
     QObject::connect(&timer, &QTimer::timeout, q, [this] { tick(); });
 }
@@ -198,7 +207,9 @@ void XLottieAnimationPrivate::tick()
         d = baseOffset == range ? range : 0;
     if (d < 0)
         d += range;
-    const qint64 next = (startPosition + d) % duration;
+    // A range reaching past the animation's end plays it round again, but the end
+    // itself, where reverse playback begins, is the last frame and not the first.
+    const qint64 next = startPosition + d == duration ? duration : (startPosition + d) % duration;
 
     if (!wrapped) {
         setPosition(next);
@@ -247,12 +258,7 @@ void XLottieAnimationPrivate::load(const QUrl &url)
     setStatus(XLottieAnimation::Loading);
 
     provider = context->resourceProvider(url);
-    // Without a folder the renderer never reads a file of its own: every image comes
-    // through the provider.
-    std::shared_ptr<rlottie::Animation> built = rlottie::Animation::loadFromData(
-        provider->embedImages(bytes).toStdString(), std::string(), std::string(), false);
-    if (built && !hasSaneTiming(*built))
-        built.reset();
+    const std::shared_ptr<rlottie::Animation> built = build(bytes);
     animation = built;
     if (!built) {
         qWarning() << "[FAIL] can't parse lottie animation";
@@ -260,6 +266,45 @@ void XLottieAnimationPrivate::load(const QUrl &url)
         return;
     }
     adopt(built);
+}
+
+std::shared_ptr<rlottie::Animation> XLottieAnimationPrivate::build(const QByteArray &bytes) const
+{
+    const XLottieLogger &logger = context->logger();
+    if (const qsizetype deep = XLottieJson::tooDeepAt(bytes); deep >= 0) {
+        logger.log(XLottieLogger::Level::Error,
+                   QStringLiteral("nested deeper than %1 levels").arg(XLottieJson::MaxNesting),
+                   XLottieJson::fragmentAt(bytes, deep));
+        return nullptr;
+    }
+    QJsonParseError parseError{};
+    const QJsonObject document = QJsonDocument::fromJson(bytes, &parseError).object();
+    QByteArray text = bytes;
+    // Text this parser refuses may still be the renderer's to read; it is handed over as it is.
+    if (parseError.error == QJsonParseError::NoError) {
+        XLottieJson::reportSkippedContent(document, logger);
+        // Without a folder the renderer never reads a file of its own: every image
+        // comes through the provider.
+        text = XLottieJson::rewriteAssets(bytes, [this](const QJsonObject &asset) {
+            return provider->embeddedImage(asset);
+        });
+    }
+    std::shared_ptr<rlottie::Animation> built =
+        rlottie::Animation::loadFromData(text.toStdString(), std::string(), std::string(), false);
+    if (!built) {
+        if (parseError.error != QJsonParseError::NoError)
+            logger.log(XLottieLogger::Level::Error, parseError.errorString(),
+                       XLottieJson::fragmentAt(bytes, parseError.offset));
+        else
+            logger.log(XLottieLogger::Level::Error, QStringLiteral("not an animation"), XLottieJson::header(document));
+        return nullptr;
+    }
+    if (!hasSaneTiming(*built)) {
+        logger.log(XLottieLogger::Level::Error, QStringLiteral("frame rate, length or canvas out of range"),
+                   XLottieJson::header(document));
+        return nullptr;
+    }
+    return built;
 }
 
 void XLottieAnimationPrivate::adopt(std::shared_ptr<rlottie::Animation> built)

@@ -1,6 +1,8 @@
 #include "XLottieRendererNode.h"
 
 #include "XLottieAnimation.h"
+#include "XLottieContext.h"
+#include "XLottieWindowContext.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -38,9 +40,13 @@ void XLottieRendererNode::synchronize(XLottieAnimation *item, const std::shared_
     if (!animation)
         return;
 
-    m_window = item->window();
+    QQuickWindow *window = item->window();
+    if (!window)
+        return;
+    if (!m_windowContext || m_windowContext->window() != window)
+        m_windowContext = XLottieContext::instance()->contextForWindow(window);
     const double time = static_cast<double>(item->position()) / 1000;
-    const qreal ratio = m_window ? m_window->effectiveDevicePixelRatio() : 1;
+    const qreal ratio = window->effectiveDevicePixelRatio();
     const QSizeF itemSize(item->width(), item->height());
     size_t width = 0;
     size_t height = 0;
@@ -72,14 +78,13 @@ void XLottieRendererNode::remakeTexture()
     m_buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     QImage shown = m_buffer.isNull() ? QImage(FallbackSide, FallbackSide, QImage::Format_ARGB32_Premultiplied) : m_buffer;
     shown.fill(Qt::transparent);
-    showImage(shown);
+    showTexture(m_windowContext->createTexture(shown));
 }
 
-void XLottieRendererNode::showImage(const QImage &image)
+void XLottieRendererNode::showTexture(std::unique_ptr<QSGTexture> texture)
 {
-    if (!m_window)
+    if (!texture)
         return;
-    std::unique_ptr<QSGTexture> texture(m_window->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
     setTexture(texture.get());
     // The old texture goes only after the node no longer points at it.
     m_texture = std::move(texture);
@@ -87,12 +92,14 @@ void XLottieRendererNode::showImage(const QImage &image)
 
 void XLottieRendererNode::preprocess()
 {
-    if (!m_window || m_buffer.isNull() || !m_dirty.exchange(false))
+    if (!m_windowContext || m_windowContext->isReleased() || m_buffer.isNull() || !m_dirty.exchange(false))
         return;
-    m_buffer.fill(Qt::transparent);
     if (m_animation)
         renderFrame();
-    showImage(m_buffer);
+    else
+        m_buffer.fill(Qt::transparent);
+    if (!m_windowContext->updateInPlace(m_texture.get(), m_buffer))
+        showTexture(m_windowContext->createTexture(m_buffer));
     markDirty(DirtyMaterial);
 }
 
@@ -103,35 +110,41 @@ void XLottieRendererNode::renderFrame()
     const double lastFrame = static_cast<double>(m_animation->totalFrame() - 1);
     const size_t frame = m_animation->frameAtPos(0) + static_cast<size_t>(std::min(elapsedFrames, lastFrame));
     const QRect target = m_frameRect.toRect();
-    if (target.isEmpty())
-        return;
-    if (m_buffer.rect().contains(target)) {
-        // The frame fits: render straight into its part of the buffer.
-        auto *first = reinterpret_cast<uint32_t *>(m_buffer.scanLine(target.y())) + target.x();
-        m_animation->renderSync(frame, rlottie::Surface(first, static_cast<size_t>(target.width()),
-                                                        static_cast<size_t>(target.height()),
-                                                        static_cast<size_t>(m_buffer.bytesPerLine())),
-                                false);
+    if (target == m_buffer.rect()) {
+        renderInto(m_buffer, frame);
         return;
     }
-    // A cropped frame is larger than the buffer. It is rendered whole, but at no more
-    // than a few times the buffer's pixels, and scaled into place.
+    m_buffer.fill(Qt::transparent);
+    if (target.isEmpty())
+        return;
+    // The renderer is only ever given a whole buffer of its own: handed a region inside
+    // a larger one, it writes past the region's rows when the region does not start at
+    // the buffer's left edge. So the frame is rendered alone and placed afterwards. A
+    // cropped frame, larger than the element, is rendered at no more than a few times
+    // the element's pixels and scaled into place.
     const double area = static_cast<double>(target.width()) * target.height();
     const double limit = 4.0 * m_buffer.width() * m_buffer.height();
     const double shrink = area > limit ? std::sqrt(limit / area) : 1.0;
-    QImage whole(std::max(1, static_cast<int>(target.width() * shrink)),
-                 std::max(1, static_cast<int>(target.height() * shrink)), QImage::Format_ARGB32_Premultiplied);
-    if (whole.isNull())
+    const QSize frameSize(std::max(1, static_cast<int>(target.width() * shrink)),
+                          std::max(1, static_cast<int>(target.height() * shrink)));
+    if (m_frame.size() != frameSize)
+        m_frame = QImage(frameSize, QImage::Format_ARGB32_Premultiplied);
+    if (m_frame.isNull())
         return;
-    whole.fill(Qt::transparent);
-    m_animation->renderSync(frame, rlottie::Surface(reinterpret_cast<uint32_t *>(whole.bits()),
-                                                    static_cast<size_t>(whole.width()),
-                                                    static_cast<size_t>(whole.height()),
-                                                    static_cast<size_t>(whole.bytesPerLine())),
-                            false);
+    renderInto(m_frame, frame);
     QPainter painter(&m_buffer);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(m_frameRect, whole);
+    painter.drawImage(shrink < 1.0 ? m_frameRect : QRectF(target), m_frame);
+}
+
+void XLottieRendererNode::renderInto(QImage &image, size_t frame)
+{
+    image.fill(Qt::transparent);
+    m_animation->renderSync(frame,
+                            rlottie::Surface(reinterpret_cast<uint32_t *>(image.bits()),
+                                             static_cast<size_t>(image.width()), static_cast<size_t>(image.height()),
+                                             static_cast<size_t>(image.bytesPerLine())),
+                            false);
 }
 
 QRectF XLottieRendererNode::frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize)

@@ -12,12 +12,14 @@ namespace rlottie {
 class Animation;
 }
 
-class QQuickWindow;
 class XLottieAnimation;
+class XLottieWindowContext;
 
 // Shows one LottieAnimation element. The element's state is copied while the scene
 // graph synchronises; the frame is rendered into a premultiplied ARGB32 buffer of the
-// element's size in device pixels just before the window renders, and shown as a texture.
+// element's size in device pixels just before the window renders, and shown through a
+// texture of the window's render context, made anew only when the size or the
+// device-pixel ratio changes.
 class XLottieRendererNode : public QSGSimpleTextureNode
 {
 public:
@@ -34,10 +36,11 @@ public:
 
 private:
     void remakeTexture();
-    void showImage(const QImage &image);
+    void showTexture(std::unique_ptr<QSGTexture> texture);
     void renderFrame();
+    void renderInto(QImage &image, size_t frame);
 
-    QQuickWindow *m_window = nullptr;
+    std::shared_ptr<XLottieWindowContext> m_windowContext;
     QSizeF m_itemSize{-1, -1};
     QSizeF m_animationSize{0, 0};
     int m_fillMode = 0;
@@ -46,6 +49,8 @@ private:
     double m_time = 0;
     std::atomic_bool m_dirty{true};
     QImage m_buffer;
+    // The frame alone, when it does not cover the buffer exactly.
+    QImage m_frame;
     std::unique_ptr<QSGTexture> m_texture;
     std::shared_ptr<rlottie::Animation> m_animation;
 };

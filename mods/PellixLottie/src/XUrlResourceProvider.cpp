@@ -3,8 +3,6 @@
 #include "PX.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 XUrlResourceProvider::XUrlResourceProvider(const QUrl &url)
@@ -39,27 +37,17 @@ QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
     return bytes;
 }
 
-QByteArray XUrlResourceProvider::embedImages(const QByteArray &json)
+std::optional<QJsonObject> XUrlResourceProvider::embeddedImage(const QJsonObject &asset)
 {
-    QJsonObject animation = QJsonDocument::fromJson(json).object();
-    QJsonArray assets = animation.value(QLatin1String("assets")).toArray();
-    bool embedded = false;
-    for (auto entry = assets.begin(); entry != assets.end(); ++entry) {
-        QJsonObject asset = entry->toObject();
-        const QString name = asset.value(QLatin1String("p")).toString();
-        if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
-            continue;
-        const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
-        // An image that could not be had is left out, so the renderer does not look
-        // for the reference itself (relative to the working folder).
-        asset.insert(QLatin1String("u"), QString());
-        asset.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
-        asset.insert(QLatin1String("e"), 1);
-        *entry = asset;
-        embedded = true;
-    }
-    if (!embedded)
-        return json;
-    animation.insert(QLatin1String("assets"), assets);
-    return QJsonDocument(animation).toJson(QJsonDocument::Compact);
+    const QString name = asset.value(QLatin1String("p")).toString();
+    if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
+        return std::nullopt;
+    const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
+    // An image that could not be had is left out, so the renderer does not look for the
+    // reference itself (relative to the working folder).
+    QJsonObject embedded = asset;
+    embedded.insert(QLatin1String("u"), QString());
+    embedded.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
+    embedded.insert(QLatin1String("e"), 1);
+    return embedded;
 }

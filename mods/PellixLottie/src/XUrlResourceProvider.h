@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 // Where the images of one animation come from: references are resolved against the
 // animation's URL, so images beside a file in the resources or on disk are found. The
@@ -20,9 +23,9 @@ public:
     // The bytes of the image "name" in the folder "path" of the animation; empty, with
     // a warning, when it is not a local or resource file or cannot be read.
     QByteArray load(const QString &path, const QString &name);
-    // The animation with every image it refers to outside itself embedded; unchanged
-    // when there is none (or the text is not an animation).
-    QByteArray embedImages(const QByteArray &json);
+    // The asset with the image it refers to outside the animation embedded; none when
+    // it refers to no such image.
+    std::optional<QJsonObject> embeddedImage(const QJsonObject &asset);
 
 private:
     QUrl m_url;
