@@ -11,6 +11,23 @@ function(serelux_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
+    serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ${ARG_GUI} TSAN_STRICT ${ARG_TSAN_STRICT})
+endfunction()
+
+# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder>)
+# One Qt Quick Test suite: the tst_*.qml documents of a folder, run by a shared runner
+# executable on the X server. Run it alone with "ctest -R <name>", or one document of
+# it with "<runner> -input <folder>/tst_x.qml".
+function(serelux_add_qml_suite name)
+    cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
+    serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)
+endfunction()
+
+# serelux_set_test_environment(<test> LABEL <deliverable> GUI <bool> TSAN_STRICT <bool>)
+# The label, time limit and environment every test runs with.
+function(serelux_set_test_environment name)
+    cmake_parse_arguments(ARG "" "LABEL;GUI;TSAN_STRICT" "" ${ARGN})
     set(env
         "QT_QPA_PLATFORM=$<IF:$<BOOL:${ARG_GUI}>,xcb,offscreen>"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"

@@ -15,10 +15,16 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
   qml6-module-qttest qml6-module-qtmultimedia qml6-module-qt-labs-platform
+  # the interface's fonts (Noto Sans, Noto Sans CJK) and its sounds: Qt Multimedia plays
+  # through GStreamer here, MP3 is decoded by the "good" set, output goes to PulseAudio
+  fonts-noto-core fonts-noto-cjk
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # native libraries
   libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
+  librsvg2-bin sox lame bc
 )
 
 missing=()

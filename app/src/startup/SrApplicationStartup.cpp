@@ -3,7 +3,6 @@
 #include "SrInstanceLock.h"
 #include "SrMainWindow.h"
 #include "SrQmlRegistrations.h"
-#include "SystemContext.h"
 #include "XEnvironment.h"
 #include "XPlatform.h"
 
@@ -70,14 +69,5 @@ void SrApplicationStartup::startFramework()
 void SrApplicationStartup::createEngineAndContext()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    XPlatform::initializeQmlEngine(m_engine.get(), m_launchOptions);
-    SystemContext::initialize();
-    SystemContext::getInstance()->setEngine(m_engine.get());
-
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
-    m_engine->addImportPath(QStringLiteral("qrc:/qml/"));
-    m_engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/modules"));
-    m_engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/imports"));
-    // Plug-ins built beside the program (PellixLottie) sit in <build>/qml.
-    m_engine->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
+    setUpSereluxQmlEngine(m_engine.get(), m_launchOptions);
 }

@@ -9,8 +9,11 @@
 #include "SrServerLocation.h"
 #include "SrVCPNode.h"
 #include "SystemContext.h"
+#include "XPlatform.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <QtPlugin>
 #include <QtQml/qqml.h>
 
@@ -59,4 +62,18 @@ void registerSereluxQmlTypes()
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
     qmlRegisterType<SereloAppUpdate>("SereloAppUpdate", 1, 0, "SereloAppUpdate");
+}
+
+void setUpSereluxQmlEngine(QQmlEngine *engine, QVariantMap &launchOptions)
+{
+    XPlatform::initializeQmlEngine(engine, launchOptions);
+    SystemContext::initialize();
+    SystemContext::getInstance()->setEngine(engine);
+
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->addImportPath(QStringLiteral("qrc:/qml/"));
+    engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/modules"));
+    engine->addImportPath(XPlatform::applicationResPath() + QStringLiteral("/imports"));
+    // Plug-ins built beside the program (PellixLottie) sit in <build>/qml.
+    engine->addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
 }

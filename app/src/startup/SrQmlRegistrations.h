@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 class QJSEngine;
 class QObject;
 class QQmlEngine;
@@ -7,6 +9,12 @@ class QQmlEngine;
 // The program's native types and singletons as QML sees them. Call once, before the
 // QML engine is created.
 void registerSereluxQmlTypes();
+
+// Readies an engine for the program's documents: the platform's engine set-up, the
+// application context (which gives the engine its file selectors: theme, screen
+// density, features) and the import paths of the program's modules and plug-ins.
+// The program and the QML test bench prepare their engines with it alike.
+void setUpSereluxQmlEngine(QQmlEngine *engine, QVariantMap &launchOptions);
 
 // Singleton factory: the process-wide application context, which stays owned by the
 // program so that every document and the native code share it.

@@ -1,0 +1,46 @@
+#include "InterfaceTestSetup.h"
+
+#include "SrQmlRegistrations.h"
+#include "XEnvironment.h"
+
+#include <QQmlEngine>
+#include <QTest>
+#include <QtQml/qqml.h>
+
+InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
+    : m_screenshots(screenshotFolder)
+{
+    if (!qEnvironmentVariableIsSet("SERELUX_SIMULATED_MONITORS"))
+        qputenv("SERELUX_SIMULATED_MONITORS", "sensors,othermaker");
+    // Sounds must fail to reach a device, never play on the machine running the tests.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/serelux-test-pulse");
+}
+
+void InterfaceTestSetup::applicationAvailable()
+{
+    XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    registerSereluxQmlTypes();
+    // Before the first test window brings the scene graph's own animation driver.
+    m_clock.install();
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+}
+
+void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    setUpSereluxQmlEngine(engine, m_launchOptions);
+    connect(engine, &QQmlEngine::warnings, this, &InterfaceTestSetup::failOn);
+}
+
+void InterfaceTestSetup::failOn(const QList<QQmlError> &warnings)
+{
+    if (!QTest::currentTestFunction()) {
+        m_strayWarnings += warnings;
+        return;
+    }
+    for (const QQmlError &warning : warnings) {
+        const QByteArray file = warning.url().toString().toUtf8();
+        QTest::qFail(qPrintable(QStringLiteral("QML warning: ") + warning.toString()), file.constData(),
+                     warning.line());
+    }
+}
