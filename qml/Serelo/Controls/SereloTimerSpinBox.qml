@@ -16,7 +16,6 @@ SpinBox {
     readonly property color digitColor: SereloController.isRunning ? Theme.titleColor : Theme.primaryColorVariant500
 
     stepSize: 300000
-    wrap: true
     hoverEnabled: true
     enabled: timerAdjustable
     padding: 0
@@ -25,6 +24,9 @@ SpinBox {
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     background: null
+    // Qt 6.4 reaches for the indicators as soon as wrap is set, while they are still
+    // being made, and leaves them half made; so it is set once they are complete.
+    Component.onCompleted: wrap = true
 
     contentItem: Row {
         visible: !control.isLocked
