@@ -21,7 +21,7 @@ Item {
     property int unlockAfter: 30000
     property var entries: []
     property real origin: 0
-    property var lastStatus: SereloController.status
+    property var lastStatus
     property string windowState: ""
     // When the final overlay reports its end, ms after the start; -1 while none shows.
     property real overlayClosesAt: -1
