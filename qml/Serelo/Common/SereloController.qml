@@ -1,5 +1,4 @@
 pragma Singleton
-
 import QtQuick
 import SystemContext
 import SereloDataCollection
@@ -32,8 +31,7 @@ Item {
     readonly property int breakTotalTime: SystemContext.breakTime
     property int breakRemainingTime: breakTotalTime
     // During a forced break the display counts the break down, otherwise the work period.
-    readonly property int shownTime: SystemContext.currentSereloMode === SystemContext.TenMinBreak
-                                     && status === SereloController.StatusRest ? breakRemainingTime : countDownTime
+    readonly property int shownTime: SystemContext.currentSereloMode === SystemContext.TenMinBreak && status === SereloController.StatusRest ? breakRemainingTime : countDownTime
     readonly property string displayCountDownTimeHour: SereloUtilsJS.padZeroStart(shownTime / 60000, 2)
     readonly property string displayCountDownTimeMinute: SereloUtilsJS.padZeroStart((shownTime / 1000) % 60, 2)
     readonly property string displayCountDownTime: displayCountDownTimeHour + ":" + displayCountDownTimeMinute
@@ -195,8 +193,7 @@ Item {
     Connections {
         function onReminderWindowClosed(state) {
             // Only the first end counts: the overlay's own, or the limit's when it is late.
-            if (state === "fiveSecCountdown" && controller.status === SereloController.StatusFinalSec
-                    && finalOverlayLimit.running)
+            if (state === "fiveSecCountdown" && controller.status === SereloController.StatusFinalSec && finalOverlayLimit.running)
                 controller.endFinalCountdown();
         }
 
@@ -209,8 +206,9 @@ Item {
         function onSubmitted(result) {
             if (!result)
                 return;
+            // Running, it was the stop-timer question.
             if (controller.status === SereloController.StatusStart)
-                controller.cancelSerelo(); // the stop-timer question was answered
+                controller.cancelSerelo();
             else if (controller.status === SereloController.StatusRest)
                 breakTick.stop();
         }

@@ -1,5 +1,4 @@
 pragma Singleton
-
 import QtQml
 
 // The multiplication that unlocks the lock screen and answers the stop-timer question.

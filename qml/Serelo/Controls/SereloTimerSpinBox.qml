@@ -11,8 +11,7 @@ SpinBox {
     id: control
 
     property bool timerAdjustable: true
-    readonly property bool isLocked: SystemContext.currentSereloMode === SystemContext.MonitorLock
-                                     && SereloController.status === SereloController.StatusRest
+    readonly property bool isLocked: SystemContext.currentSereloMode === SystemContext.MonitorLock && SereloController.status === SereloController.StatusRest
     readonly property color digitColor: SereloController.isRunning ? Theme.titleColor : Theme.primaryColorVariant500
 
     stepSize: 300000
@@ -69,8 +68,7 @@ SpinBox {
         height: 20
         visible: control.timerAdjustable
         rotation: 180
-        source: control.up.hovered ? "qrc:/image/svg/btn_arrow_timmer_hover.svg"
-                                   : "qrc:/image/svg/btn_arrow_timmer_nor.svg"
+        source: control.up.hovered ? "qrc:/image/svg/btn_arrow_timmer_hover.svg" : "qrc:/image/svg/btn_arrow_timmer_nor.svg"
         sourceSize.width: width
         sourceSize.height: height
     }
@@ -81,8 +79,7 @@ SpinBox {
         width: 20
         height: 20
         visible: control.timerAdjustable
-        source: control.down.hovered ? "qrc:/image/svg/btn_arrow_timmer_hover.svg"
-                                     : "qrc:/image/svg/btn_arrow_timmer_nor.svg"
+        source: control.down.hovered ? "qrc:/image/svg/btn_arrow_timmer_hover.svg" : "qrc:/image/svg/btn_arrow_timmer_nor.svg"
         sourceSize.width: width
         sourceSize.height: height
     }
