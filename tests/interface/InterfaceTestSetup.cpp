@@ -1,5 +1,7 @@
 #include "InterfaceTestSetup.h"
 
+#include "PX.h"
+#include "RecordingDataCollection.h"
 #include "SrQmlRegistrations.h"
 #include "XEnvironment.h"
 
@@ -29,6 +31,8 @@ void InterfaceTestSetup::applicationAvailable()
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     setUpSereluxQmlEngine(engine, m_launchOptions);
+    // Made before anything reports a usage event, so that tests can see every one.
+    PX::singleton<SereloDataCollection>([] { return new RecordingDataCollection; });
     connect(engine, &QQmlEngine::warnings, this, &InterfaceTestSetup::failOn);
 }
 
