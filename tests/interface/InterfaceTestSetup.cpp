@@ -3,7 +3,9 @@
 #include "PX.h"
 #include "RecordingDataCollection.h"
 #include "SrQmlRegistrations.h"
+#include "SrResourceVariants.h"
 #include "XEnvironment.h"
+#include "XEnvironment_p.h"
 
 #include <QQmlEngine>
 #include <QTest>
@@ -21,11 +23,24 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    const QString language = qEnvironmentVariable("SERELUX_TEST_LANGUAGE");
+    if (!language.isEmpty())
+        storeLanguage(language);
     registerSereluxQmlTypes();
     // Before the first test window brings the scene graph's own animation driver.
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+}
+
+void InterfaceTestSetup::storeLanguage(const QString &language)
+{
+    // As the language page stores it; then the start-up's own steps read the store and
+    // install that language's translations over the English ones, as at a restart.
+    SrResourceVariants::setAppLanguage(language);
+    XEnvironmentPrivate *environment = XEnvironmentPrivate::instance();
+    environment->updateLanguage();
+    environment->loadTranslations(QStringLiteral(":/translations"));
 }
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)

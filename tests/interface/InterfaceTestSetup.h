@@ -15,7 +15,8 @@ class QQmlEngine;
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector, and the controllable clock. Every QML warning fails the test that
+// selector, and the controllable clock. SERELUX_TEST_LANGUAGE stores an interface
+// language before the start, as the user's choice. Every QML warning fails the test that
 // caused it.
 //
 // Create it before the application object: the home and the environment must be in
@@ -40,6 +41,7 @@ public Q_SLOTS:
     void cleanupTestCase();
 
 private:
+    void storeLanguage(const QString &language);
     void failOn(const QList<QQmlError> &warnings);
 
     SereluxTest::IsolatedHome m_home;

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 Screenshots::Screenshots(QString folder, QObject *parent)
     : QObject(parent)
@@ -10,6 +11,8 @@ Screenshots::Screenshots(QString folder, QObject *parent)
 
 QString Screenshots::path(const QString &name) const
 {
-    QDir().mkpath(m_folder);
-    return QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    // A name may hold folders ("languages/de/HomePage"), made as needed.
+    const QString file = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    QFileInfo(file).dir().mkpath(QStringLiteral("."));
+    return file;
 }

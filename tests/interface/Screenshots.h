@@ -16,7 +16,7 @@ class Screenshots : public QObject
 public:
     explicit Screenshots(QString folder, QObject *parent = nullptr);
 
-    // The PNG file of the name in the screenshot folder, which is made when missing.
+    // The PNG file of the name in the screenshot folder; the folders on its way are made.
     Q_INVOKABLE QString path(const QString &name) const;
 
 private:

@@ -1,0 +1,54 @@
+.pragma library
+
+// The texts of an item tree that do not fit where they are shown: a one-line text
+// wider than its own box (cut off or elided), a wrapped text taller than its box, or
+// a text that reaches out of the item that holds it. Each is described by its text and
+// what is wrong, for a failure message that says what to shorten.
+function overflowing(root) {
+    const found = []
+    visit(root, found)
+    return found
+}
+
+function isText(item) {
+    return item.lineCount !== undefined && item.contentWidth !== undefined && typeof item.text === "string"
+}
+
+function isPositioner(item) {
+    return item.populate !== undefined && item.spacing !== undefined
+}
+
+function visit(item, found) {
+    if (!item.visible || item.opacity === 0)
+        return
+    if (isText(item) && item.text !== "")
+        check(item, found)
+    for (let i = 0; i < item.children.length; ++i)
+        visit(item.children[i], found)
+}
+
+function check(text, found) {
+    const slack = 1
+    const describe = what => "\"" + text.text + "\" " + what
+    // A text item's own box.
+    if (text.wrapMode === 0 /* Text.NoWrap */ && text.implicitWidth > text.width + slack)
+        found.push(describe("needs " + Math.ceil(text.implicitWidth) + " px, has " + Math.floor(text.width)))
+    else if (text.wrapMode !== 0 && text.contentHeight > text.height + slack)
+        found.push(describe("needs " + Math.ceil(text.contentHeight) + " px of height, has " + Math.floor(text.height)))
+    // The item that holds it: the drawn text must stay inside it. Rows and columns
+    // place their items without bounding them, so the box is the item around them.
+    let holder = text.parent
+    while (holder && isPositioner(holder))
+        holder = holder.parent
+    if (!holder || holder.width <= 0 || holder.height <= 0)
+        return
+    const drawnWidth = Math.min(text.contentWidth, Math.max(text.width, text.implicitWidth))
+    let left = 0
+    if (text.horizontalAlignment === 4 /* Text.AlignHCenter */)
+        left = (text.width - drawnWidth) / 2
+    else if (text.horizontalAlignment === 2 /* Text.AlignRight */)
+        left = text.width - drawnWidth
+    const topLeft = text.mapToItem(holder, left, 0)
+    if (topLeft.x < -slack || topLeft.x + drawnWidth > holder.width + slack)
+        found.push(describe("reaches out of its " + Math.floor(holder.width) + " px wide holder"))
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+import "../TextFit.js" as TextFit
+
+// The fit check finds each way a text can overflow, and nothing where texts fit.
+TestCase {
+    id: test
+
+    name: "TextFit"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: cutOff
+
+        Item {
+            width: 300
+            height: 40
+            Text { width: 30; text: "A rather long label"; elide: Text.ElideRight }
+        }
+    }
+
+    Component {
+        id: tooTall
+
+        Item {
+            width: 300
+            height: 100
+            Text { width: 60; height: 20; wrapMode: Text.WordWrap; text: "Several words that wrap onto many lines" }
+        }
+    }
+
+    Component {
+        id: outOfButton
+
+        Rectangle {
+            width: 50
+            height: 30
+            Text { anchors.centerIn: parent; text: "Check for updates" }
+        }
+    }
+
+    Component {
+        id: fitting
+
+        Rectangle {
+            width: 300
+            height: 60
+            Row {
+                width: 10
+                Text { text: "Fits" }
+                Text { text: " well" }
+            }
+            Text { y: 20; width: 300; wrapMode: Text.WordWrap; text: "Wrapped in a box of its own height" }
+        }
+    }
+
+    Component {
+        id: hidden
+
+        Item {
+            width: 10
+            height: 10
+            Text { visible: false; text: "Not shown at all" }
+        }
+    }
+
+    function test_found_data() {
+        return [
+            { tag: "cut off", component: cutOff, count: 1 },
+            { tag: "too tall", component: tooTall, count: 1 },
+            { tag: "out of its button", component: outOfButton, count: 1 },
+            { tag: "fitting", component: fitting, count: 0 },
+            { tag: "hidden", component: hidden, count: 0 }
+        ]
+    }
+
+    function test_found(data) {
+        const item = createTemporaryObject(data.component, test)
+        waitForRendering(item)
+        const found = TextFit.overflowing(item)
+        compare(found.length, data.count, found.join("; "))
+    }
+}
