@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>Heute, </translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>Augenschutz</translation>
     </message>
@@ -315,6 +311,11 @@
         <source>Unsupported</source>
         <translation>Nicht unterstützt</translation>
     </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>Heute, %2. %1</translation>
+    </message>
 </context>
 <context>
     <name>DefaultTheme</name>
@@ -364,7 +365,7 @@
     </message>
     <message>
         <source>Avg</source>
-        <translation>Ø</translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <source>Goal</source>

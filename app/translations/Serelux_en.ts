@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>Today, </translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>Care Mode</translation>
     </message>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>Unsupported</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>Today, %1 %2</translation>
     </message>
 </context>
 <context>

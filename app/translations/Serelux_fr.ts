@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>Aujourd&apos;hui, </translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>Mode Soin</translation>
     </message>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>Aujourd&apos;hui, %2 %1</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>Oggi, </translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>Modalità Cura</translation>
     </message>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>Non supportato</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>Oggi, %2 %1</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>今日、</translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>ケアモード</translation>
     </message>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>非対応</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>今日、%1%2日</translation>
     </message>
 </context>
 <context>

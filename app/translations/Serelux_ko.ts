@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>오늘, </translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>케어 모드</translation>
     </message>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>지원되지 않음</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>오늘, %1 %2일</translation>
     </message>
 </context>
 <context>

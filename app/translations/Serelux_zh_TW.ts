@@ -4,10 +4,6 @@
 <context>
     <name>Context</name>
     <message>
-        <source>Today, </source>
-        <translation>今天，</translation>
-    </message>
-    <message>
         <source>Care Mode</source>
         <translation>護眼模式</translation>
     </message>
@@ -69,51 +65,51 @@
     </message>
     <message>
         <source>January</source>
-        <translation>一月</translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>二月</translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>三月</translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>四月</translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>五月</translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>六月</translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>七月</translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>八月</translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>九月</translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>十月</translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>十一月</translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>十二月</translation>
+        <translation>12月</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -314,6 +310,11 @@
     <message>
         <source>Unsupported</source>
         <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Today, %1 %2</source>
+        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
+        <translation>今天，%1%2日</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,9 @@ QtObject {
     property string thisMonth: printFullMonthName(SereloReportControl.thisMonth)
     property string lastMonth: printFullMonthName(SereloReportControl.lastMonth)
     property string pass6DayName: printPastDayRange(SereloReportControl.pass6DayName)
-    property string todayInfo: qsTr("Today, ") + thisMonth + " " + SereloReportControl.currentDate
+    // One pattern, so that each language puts the day and the month in its own order.
+    //: %1 is the month's full name, %2 the day of the month
+    property string todayInfo: qsTr("Today, %1 %2").arg(thisMonth).arg(SereloReportControl.currentDate)
     property var pass6DayArray: SereloReportControl.pass6DayArray
     // Made by the main window. The sound player is a control of "Serelo.Controls",
     // which imports this module, so it is held as the item it is.

@@ -24,7 +24,7 @@ TestCase {
     readonly property var samples: [
         { page: "screenTime", en: "Goal Setting", de: "Ziel festlegen", es: "Objetivo", fr: "Objectif",
           it: "Obiettivo", ja: "目標設定", ko: "목표 설정", ru: "Цель", zh: "目标设置", zh_TW: "目標設定" },
-        { page: "screenTime", en: "Avg", de: "Ø", es: "Media", fr: "Moy.",
+        { page: "screenTime", en: "Avg", de: "Schnitt", es: "Media", fr: "Moy.",
           it: "Media", ja: "平均", ko: "평균", ru: "Сред.", zh: "平均", zh_TW: "平均" },
         { page: "suggestion", en: "Try now", de: "Jetzt testen", es: "Probar ahora", fr: "Essayer",
           it: "Prova ora", ja: "試してみる", ko: "지금 사용", ru: "Попробовать", zh: "立即试用", zh_TW: "立即試用" }
