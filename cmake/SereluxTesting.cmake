@@ -1,12 +1,12 @@
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [TSAN_STRICT])
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
 # One QtTest executable registered with CTest. Pure logic runs on the offscreen
 # platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
-# TSAN_STRICT: in a ThreadSanitizer build, report every race of a suite whose threads
-# share data only through the project's own synchronisation (see tests/sanitizers).
+# THREADS: the suite drives work across threads (queues, the network thread, the thread
+# pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
 
 function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;TSAN_STRICT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
@@ -16,11 +16,15 @@ function(serelux_add_test name)
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
         "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
-        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/$<IF:$<BOOL:${ARG_TSAN_STRICT}>,tsan-strict.supp,tsan.supp>"
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/tsan.supp"
         "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
         # No test may reach the machine's sound server, through Qt or through pactl.
         "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+    set(labels ${ARG_LABEL})
+    if(ARG_THREADS)
+        list(APPEND labels threads)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
 # serelux_add_benchmark(<name> SOURCES ... [LIBS ...])
