@@ -1,18 +1,10 @@
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
-# One QtTest executable registered with CTest. Pure logic runs on the offscreen
-# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
-# THREADS: the suite drives work across threads (queues, the network thread, the thread
-# pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
 
-function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
-    serelux_set_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+# serelux_test_environment(<variable> <gui>): the environment every test runs in (the
+# platform plug-in, the sanitizers' options and suppressions, QML imports, no sound server).
+function(serelux_test_environment variable gui)
     set(env
-        "QT_QPA_PLATFORM=$<IF:$<BOOL:${ARG_GUI}>,xcb,offscreen>"
+        "QT_QPA_PLATFORM=$<IF:$<BOOL:${gui}>,xcb,offscreen>"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
         "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
@@ -20,6 +12,21 @@ function(serelux_add_test name)
         "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
         # No test may reach the machine's sound server, through Qt or through pactl.
         "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
+    set(${variable} "${env}" PARENT_SCOPE)
+endfunction()
+
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
+# One QtTest executable registered with CTest. Pure logic runs on the offscreen
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+# THREADS: the suite drives work across threads (queues, the network thread, the thread
+# pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
+function(serelux_add_test name)
+    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
+    serelux_set_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    serelux_test_environment(env ${ARG_GUI})
     set(labels ${ARG_LABEL})
     if(ARG_THREADS)
         list(APPEND labels threads)

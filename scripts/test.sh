@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs every test with CTest under a virtual X server.
 #   scripts/test.sh              all tests
 #   scripts/test.sh --tsan       the same, built with ThreadSanitizer instead
-#   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie)
+#   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie
+#                                threads); tests picked with -L or -R build only their programs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,7 +22,13 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DSERELUX_BUILD_TESTS=ON -DSERELUX_BUILD_BENCH=ON "${sanitizer[@]}"
-cmake --build "$build" --parallel
+# Tests picked by label or name need only their own programs built.
+targets=()
+if [[ " $* " =~ " "(-L|-R|--label-regex|--tests-regex)" " ]]; then
+  mapfile -t targets < <(ctest --test-dir "$build" -N -V "$@" |
+                           sed -n 's|.*Test command: \([^ ]*\).*|\1|p' | xargs -r -n1 basename | sort -u)
+fi
+cmake --build "$build" --parallel "${targets[@]/#/--target=}"
 
 jobs=$(nproc)
 cd "$build"

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 
 namespace {
 
@@ -27,22 +26,10 @@ void startInBackground(XDispatch::Function &&function)
 }
 
 // The one way a function reaches a context's thread: a single-shot call through Qt's event
-// queue, dropped by Qt when the context dies first. The function is taken over where it
-// runs, and where it is freed, since a dropped call is freed on whichever thread drops it.
-// Qt builds its carrier of the call only after the hand-over, in this frame; nothing but
-// the receiving side ever reads that carrier.
+// queue, dropped by Qt when the context dies first.
 void handToContext(QObject *context, int delayMs, Qt::TimerType type, XDispatch::Function &&function)
 {
-    const std::shared_ptr<XDispatch::Function> call(new XDispatch::Function(std::move(function)),
-                                                    [](XDispatch::Function *taken) {
-                                                        XThreadHandOver::takeOver(taken);
-                                                        delete taken;
-                                                    });
-    XThreadHandOver::handOver(call.get());
-    QTimer::singleShot(delayMs, type, context, [call] {
-        XThreadHandOver::takeOver(call.get());
-        (*call)();
-    });
+    QTimer::singleShot(delayMs, type, context, XThreadHandOver::Carried(std::move(function)));
 }
 
 } // namespace
