@@ -32,6 +32,18 @@ function(serelux_add_test name)
         list(APPEND labels threads)
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300)
+    serelux_label_program(${name} ${labels})
+endfunction()
+
+# serelux_label_program(<target> <label>...): adds the program to one build target per test
+# label, "tests_<label>", so that scripts/test.sh -L <label> builds only what it runs.
+function(serelux_label_program target)
+    foreach(label IN LISTS ARGN)
+        if(NOT TARGET tests_${label})
+            add_custom_target(tests_${label})
+        endif()
+        add_dependencies(tests_${label} ${target})
+    endforeach()
 endfunction()
 
 # serelux_add_benchmark(<name> SOURCES ... [LIBS ...])

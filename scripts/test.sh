@@ -4,7 +4,7 @@
 #   scripts/test.sh              all tests
 #   scripts/test.sh --tsan       the same, built with ThreadSanitizer instead
 #   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie
-#                                threads); tests picked with -L or -R build only their programs
+#                                threads); tests picked with -L build only their programs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -22,13 +22,15 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DSERELUX_BUILD_TESTS=ON -DSERELUX_BUILD_BENCH=ON "${sanitizer[@]}"
-# Tests picked by label or name need only their own programs built.
+# Tests picked by label need only their own programs built (target tests_<label>).
 targets=()
-if [[ " $* " =~ " "(-L|-R|--label-regex|--tests-regex)" " ]]; then
-  mapfile -t targets < <(ctest --test-dir "$build" -N -V "$@" |
-                           sed -n 's|.*Test command: \([^ ]*\).*|\1|p' | xargs -r -n1 basename | sort -u)
-fi
-cmake --build "$build" --parallel "${targets[@]/#/--target=}"
+args=("$@")
+for ((i = 0; i + 1 < ${#args[@]}; ++i)); do
+  if [ "${args[i]}" = "-L" ]; then
+    targets+=(--target "tests_${args[i + 1]}")
+  fi
+done
+cmake --build "$build" "${targets[@]}" --parallel
 
 jobs=$(nproc)
 cd "$build"
