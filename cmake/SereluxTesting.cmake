@@ -1,17 +1,38 @@
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [TSAN_STRICT])
-# One QtTest executable registered with CTest. Pure logic runs on the offscreen
-# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
-# TSAN_STRICT: in a ThreadSanitizer build, report every race of a suite whose threads
-# share data only through the project's own synchronisation (see tests/sanitizers).
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
 
+# serelux_test_environment(<variable> <gui>): the environment every test runs in (the
+# platform plug-in, the sanitizers' options and suppressions, QML imports, no sound server).
+function(serelux_test_environment variable gui)
+    set(env
+        "QT_QPA_PLATFORM=$<IF:$<BOOL:${gui}>,xcb,offscreen>"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
+        "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/tsan.supp"
+        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
+        # No test may reach the machine's sound server, through Qt or through pactl.
+        "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
+    set(${variable} "${env}" PARENT_SCOPE)
+endfunction()
+
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
+# One QtTest executable registered with CTest. Pure logic runs on the offscreen
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+# THREADS: the suite drives work across threads (queues, the network thread, the thread
+# pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
 function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;TSAN_STRICT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
-    serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ${ARG_GUI} TSAN_STRICT ${ARG_TSAN_STRICT})
+    serelux_test_environment(env ${ARG_GUI})
+    set(labels ${ARG_LABEL})
+    if(ARG_THREADS)
+        list(APPEND labels threads)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300)
+    serelux_label_program(${name} ${labels})
 endfunction()
 
 # serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder>)
@@ -21,29 +42,24 @@ endfunction()
 function(serelux_add_qml_suite name)
     cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
     add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
-    serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)
+    serelux_test_environment(env ON)
     # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
     # allocated by a library unloaded before exit, so no suppression can name them.
     # The suites test QML; the native code they run is leak-checked by its own suites.
-    get_test_property(${name} ENVIRONMENT env)
     list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+    serelux_label_program(${ARG_RUNNER} ${ARG_LABEL})
 endfunction()
 
-# serelux_set_test_environment(<test> LABEL <deliverable> GUI <bool> TSAN_STRICT <bool>)
-# The label, time limit and environment every test runs with.
-function(serelux_set_test_environment name)
-    cmake_parse_arguments(ARG "" "LABEL;GUI;TSAN_STRICT" "" ${ARGN})
-    set(env
-        "QT_QPA_PLATFORM=$<IF:$<BOOL:${ARG_GUI}>,xcb,offscreen>"
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
-        "LSAN_OPTIONS=suppressions=${SERELUX_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${SERELUX_SUPPRESSIONS}/ubsan.supp"
-        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/$<IF:$<BOOL:${ARG_TSAN_STRICT}>,tsan-strict.supp,tsan.supp>"
-        "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
-        # No test may reach the machine's sound server, through Qt or through pactl.
-        "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+# serelux_label_program(<target> <label>...): adds the program to one build target per test
+# label, "tests_<label>", so that scripts/test.sh -L <label> builds only what it runs.
+function(serelux_label_program target)
+    foreach(label IN LISTS ARGN)
+        if(NOT TARGET tests_${label})
+            add_custom_target(tests_${label})
+        endif()
+        add_dependencies(tests_${label} ${target})
+    endforeach()
 endfunction()
 
 # serelux_add_benchmark(<name> SOURCES ... [LIBS ...])

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs every test with CTest under a virtual X server.
 #   scripts/test.sh              all tests
 #   scripts/test.sh --tsan       the same, built with ThreadSanitizer instead
-#   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie)
+#   scripts/test.sh -L core      extra arguments go to ctest (labels: core monitor app qml lottie
+#                                threads); tests picked with -L build only their programs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,7 +22,15 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DSERELUX_BUILD_TESTS=ON -DSERELUX_BUILD_BENCH=ON "${sanitizer[@]}"
-cmake --build "$build" --parallel
+# Tests picked by label need only their own programs built (target tests_<label>).
+targets=()
+args=("$@")
+for ((i = 0; i + 1 < ${#args[@]}; ++i)); do
+  if [ "${args[i]}" = "-L" ]; then
+    targets+=(--target "tests_${args[i + 1]}")
+  fi
+done
+cmake --build "$build" "${targets[@]}" --parallel
 
 jobs=$(nproc)
 cd "$build"

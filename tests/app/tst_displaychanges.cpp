@@ -148,11 +148,16 @@ void DisplayChangesTest::screenParametersRefreshHdr()
     changes.start();
     changes.followHdrOf(&model);
     QSignalSpy settled(&changes, &SrDisplayChanges::displaysChanged);
+    // The GUI reads the flag on the model's thread: it must be stored and signalled there.
+    QList<QThread *> signalledOn;
+    connect(&model, &MonitorModel::isHDRChanged, &model,
+            [&signalledOn] { signalledOn.append(QThread::currentThread()); }, Qt::DirectConnection);
 
     displays.monitor(info)->setHdrEnabled(true);
     SrPlatform::screenParametersChanged();
 
     QTRY_VERIFY_WITH_TIMEOUT(model.isHDR(), SettleTimeoutMs);
+    QCOMPARE(signalledOn, QList<QThread *>{model.thread()});
     QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, SettleTimeoutMs);
     queues.monitors->sync(nullptr, {});
 }

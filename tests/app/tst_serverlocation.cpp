@@ -1,12 +1,12 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "QueuedSignalSpy.h"
 #include "ScriptedHttpServer.h"
 #include "SrServerLocation.h"
 #include "XEnvironment.h"
 #include "XNetworkContext.h"
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -16,6 +16,7 @@ Q_DECLARE_METATYPE(SereluxTest::HttpReply)
 
 using SereluxTest::FakeAddresses;
 using SereluxTest::HttpReply;
+using SereluxTest::QueuedSignalSpy;
 using SereluxTest::ScriptedHttpServer;
 
 namespace {
@@ -115,7 +116,8 @@ void tst_ServerLocation::localeDecidesWithoutConsent()
     XEnvironment::setVar(ServerLocation, before);
     const qsizetype requestsBefore = m_server.requests().size();
     const auto location = start(false);
-    QSignalSpy regionChanged(location.get(), &SrServerLocation::isWorldWideChanged);
+    // Decided on the location's queue: counted on this thread.
+    QueuedSignalSpy regionChanged(location.get(), &SrServerLocation::isWorldWideChanged);
     QTRY_VERIFY_WITH_TIMEOUT(location->initialChecked(), DecisionTimeoutMs);
 
     QVERIFY(!location->isUpdating());

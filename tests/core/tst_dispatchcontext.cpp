@@ -8,18 +8,22 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
 
-// A QObject living on a thread of its own with a running event loop.
+// A QObject living on a thread of its own with a running event loop; the thread's first
+// call, if any, is queued before the thread starts, which hands it over.
 class ForeignContext
 {
 public:
-    ForeignContext()
+    explicit ForeignContext(const std::function<void()> &first = {})
     {
-        m_thread.start();
         m_object.moveToThread(&m_thread);
+        if (first)
+            QMetaObject::invokeMethod(&m_object, first, Qt::QueuedConnection);
+        m_thread.start();
     }
     ~ForeignContext()
     {
@@ -115,10 +119,9 @@ void TestDispatchContext::runInContextOnOwnThreadRunsAtOnce()
 
 void TestDispatchContext::runInContextFromElsewhereRunsOnContextThread()
 {
-    ForeignContext foreign;
     QSemaphore mayRun;
     // Keep the context's thread busy, so that the call can only have returned at once.
-    QMetaObject::invokeMethod(foreign.object(), [&] { mayRun.acquire(); }, Qt::QueuedConnection);
+    ForeignContext foreign([&] { mayRun.acquire(); });
 
     std::atomic<QThread *> ranOn = nullptr;
     QSemaphore done;

@@ -1,5 +1,6 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "QueuedSignalSpy.h"
 #include "ScriptedHttpServer.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(SereluxTest::HttpReply)
 
 using SereluxTest::FakeAddresses;
 using SereluxTest::HttpReply;
+using SereluxTest::QueuedSignalSpy;
 using SereluxTest::ScriptedHttpServer;
 
 namespace {
@@ -155,8 +156,9 @@ private Q_SLOTS:
         // The context's own first recomputation sees the first set.
         FakeAddresses::set(recomputations.first());
         XNetworkContext &context = makeContext();
-        QSignalSpy statusSpy(&context, &XNetworkContext::statusChanged);
-        QSignalSpy accessibleSpy(&context, &XNetworkContext::accessibleChanged);
+        // Emitted on the network thread: counted on this one.
+        QueuedSignalSpy statusSpy(&context, &XNetworkContext::statusChanged);
+        QueuedSignalSpy accessibleSpy(&context, &XNetworkContext::accessibleChanged);
         QTRY_VERIFY_WITH_TIMEOUT(context.status() != XNetworkContext::StatusUnknown, RequestTimeoutMs);
 
         for (qsizetype i = 1; i < recomputations.size(); ++i) {

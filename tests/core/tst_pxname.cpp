@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <thread>
+#include <vector>
 
 class tst_PXName : public QObject
 {
@@ -68,21 +70,23 @@ void tst_PXName::makeUuid()
 
 void tst_PXName::shortUniqueNames()
 {
-    // Names drawn on several threads at once never repeat.
-    const auto draw = [] {
-        QStringList names;
-        for (int i = 0; i < 500; ++i)
-            names.append(PX::makeUniqueName(false));
-        return names;
-    };
-    QList<QFuture<QStringList>> runs;
-    for (int thread = 0; thread < 4; ++thread)
-        runs.append(QtConcurrent::run(draw));
+    // Names drawn on several threads at once never repeat. Plain threads: their start and
+    // join order the lists for the sanitizer, which cannot see inside Qt's thread pool.
+    QList<QStringList> drawn(4);
+    std::vector<std::thread> threads;
+    for (QStringList &names : drawn) {
+        threads.emplace_back([&names] {
+            for (int i = 0; i < 500; ++i)
+                names.append(PX::makeUniqueName(false));
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
 
     static const QRegularExpression form(QStringLiteral("^[A-Za-z][0-9A-Za-z]{8}$"));
     QSet<QString> seen;
-    for (QFuture<QStringList> &run : runs) {
-        for (const QString &name : run.result()) {
+    for (const QStringList &names : std::as_const(drawn)) {
+        for (const QString &name : names) {
             QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen.insert(name);

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MovrelContext.h"
 #include "OffscreenScreens.h"
+#include "QueuedSignalSpy.h"
 #include "XEnvironment.h"
 #include "XQml.h"
 
@@ -277,8 +278,9 @@ void tst_ContextQml::clearDataEmptiesTheDataFolder()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QSignalSpy about(m_context, &MovrelContext::aboutToClearData);
-    QSignalSpy cleared(m_context, &MovrelContext::dataCleared);
-    QSignalSpy failed(m_context, &MovrelContext::dataClearFailed);
+    // The clearing reports from the thread pool: counted on this thread.
+    SereluxTest::QueuedSignalSpy cleared(m_context, &MovrelContext::dataCleared);
+    SereluxTest::QueuedSignalSpy failed(m_context, &MovrelContext::dataClearFailed);
 
     run("SystemContext.clearData()");
 

@@ -1,20 +1,29 @@
 #include "LogCapture.h"
 
+#include <QMutex>
+
 namespace SereluxTest {
 
 namespace {
 
-QStringList &captured()
+// Queues, the network thread and the thread pool log while the test reads.
+struct Captured
 {
-    static QStringList messages;
-    return messages;
+    QMutex lock;
+    QStringList messages;
+};
+
+Captured &captured()
+{
+    static Captured log;
+    return log;
 }
 
 } // namespace
 
 LogCapture::LogCapture()
 {
-    captured().clear();
+    clear();
     m_previous = qInstallMessageHandler(&LogCapture::handle);
 }
 
@@ -25,27 +34,30 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::messages() const
 {
-    return captured();
+    Captured &log = captured();
+    QMutexLocker locker(&log.lock);
+    return log.messages;
 }
 
 QStringList LogCapture::messages(const QString &prefix) const
 {
-    QStringList matching;
-    for (const QString &message : captured()) {
-        if (message.startsWith(prefix))
-            matching.append(message);
-    }
+    QStringList matching = messages();
+    matching.removeIf([&](const QString &message) { return !message.startsWith(prefix); });
     return matching;
 }
 
 void LogCapture::clear()
 {
-    captured().clear();
+    Captured &log = captured();
+    QMutexLocker locker(&log.lock);
+    log.messages.clear();
 }
 
 void LogCapture::handle(QtMsgType, const QMessageLogContext &, const QString &message)
 {
-    captured().append(message);
+    Captured &log = captured();
+    QMutexLocker locker(&log.lock);
+    log.messages.append(message);
 }
 
 } // namespace SereluxTest

@@ -6,7 +6,7 @@
 namespace SereluxTest {
 
 // Collects every message logged while it lives, for checks on what a log line holds
-// or how often it was written. One at a time; not for use across threads.
+// or how often it was written. One at a time; any thread may log into it.
 class LogCapture
 {
 public:

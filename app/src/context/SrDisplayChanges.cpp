@@ -78,6 +78,12 @@ void SrDisplayChanges::settle(const char *reason)
 
 void SrDisplayChanges::refreshHdr()
 {
-    for (SrMonitorModel *model : m_monitors.list())
-        model->updateHDR();
+    // The display is asked here, on the monitors' queue; the model's properties belong to
+    // its own thread, where the GUI reads them, so the answer is stored there.
+    for (SrMonitorModel *model : m_monitors.list()) {
+        bool on = false;
+        bool supported = false;
+        model->readHDR(on, supported);
+        XDispatch::runInContext(model, [model, on, supported] { model->storeHDR(on, supported); });
+    }
 }

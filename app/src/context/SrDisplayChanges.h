@@ -11,8 +11,9 @@ class XDispatch;
 // Follows the display setup: a monitor added or removed, displays moved or
 // mirrored, the current monitor's HDR switched, screen parameters changed.
 // Bursts of notices are debounced on the GUI thread's queue before
-// displaysChanged() asks for a new monitor list; a parameter change refreshes
-// every monitor's HDR state on the monitors' queue.
+// displaysChanged() asks for a new monitor list; a parameter change reads
+// every monitor's HDR state on the monitors' queue and stores it on the
+// model's thread.
 class SrDisplayChanges : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "XDispatch.h"
 
 #include "XDispatchRunnable.h"
+#include "XThreadHandOver.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -18,7 +19,17 @@ constexpr int CoarseTimerFromMs = 2000;
 
 void startInBackground(XDispatch::Function &&function)
 {
-    QThreadPool::globalInstance()->start(new XDispatchRunnable(std::move(function)), 0);
+    auto *runnable = new XDispatchRunnable(std::move(function));
+    // Complete now: the pool takes it over inside QtCore, unseen by the thread sanitizer.
+    XThreadHandOver::handOver(runnable);
+    QThreadPool::globalInstance()->start(runnable, 0);
+}
+
+// The one way a function reaches a context's thread: a single-shot call through Qt's event
+// queue, dropped by Qt when the context dies first.
+void handToContext(QObject *context, int delayMs, Qt::TimerType type, XDispatch::Function &&function)
+{
+    QTimer::singleShot(delayMs, type, context, XThreadHandOver::Carried(std::move(function)));
 }
 
 } // namespace
@@ -46,7 +57,7 @@ void XDispatch::runInContext(QObject *context, Function &&function)
         function();
         return;
     }
-    QTimer::singleShot(0, Qt::PreciseTimer, context, std::move(function));
+    handToContext(context, 0, Qt::PreciseTimer, std::move(function));
 }
 
 void XDispatch::runInContextLater(QObject *context, qint64 delayMs, const Function &function)
@@ -64,7 +75,7 @@ void XDispatch::runInContextLater(QObject *context, qint64 delayMs, Function &&f
     }
     const int delay = int(std::clamp<qint64>(delayMs, 0, INT_MAX));
     const Qt::TimerType type = delay >= CoarseTimerFromMs ? Qt::CoarseTimer : Qt::PreciseTimer;
-    QTimer::singleShot(delay, type, context, std::move(function));
+    handToContext(context, delay, type, std::move(function));
 }
 
 void XDispatch::runInBackground(const Function &function)

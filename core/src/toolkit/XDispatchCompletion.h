@@ -1,20 +1,11 @@
 #pragma once
 
+#include "XThreadHandOver.h"
+
 #include <QSemaphore>
 
 #include <algorithm>
 #include <climits>
-
-#if defined(__SANITIZE_THREAD__)
-#define XDISPATCH_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define XDISPATCH_TSAN 1
-#endif
-#endif
-#ifdef XDISPATCH_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
 
 // How a thread blocked in sync() or wait() learns that its task has left the queue.
 // Shared by the task record and the waiter, so that a task which leaves the queue after
@@ -53,21 +44,13 @@ public:
 private:
     static constexpr int CancelPermits = 10;
 
-    // The waiter reads what the task wrote. QSemaphore orders that, but inside QtCore,
-    // where the thread sanitizer cannot see it; these tell it, as Qt's own QMutex does.
+    // The waiter reads what the task wrote; QSemaphore orders that, inside QtCore.
     void signal(int permits)
     {
-#ifdef XDISPATCH_TSAN
-        __tsan_release(this);
-#endif
+        XThreadHandOver::handOver(this);
         m_permits.release(permits);
     }
-    void acquired()
-    {
-#ifdef XDISPATCH_TSAN
-        __tsan_acquire(this);
-#endif
-    }
+    void acquired() { XThreadHandOver::takeOver(this); }
 
     QSemaphore m_permits;
 };

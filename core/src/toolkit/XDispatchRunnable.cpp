@@ -1,5 +1,7 @@
 #include "XDispatchRunnable.h"
 
+#include "XThreadHandOver.h"
+
 XDispatchRunnable::XDispatchRunnable(std::function<void()> &&function)
     : m_function(std::move(function))
 {
@@ -7,6 +9,8 @@ XDispatchRunnable::XDispatchRunnable(std::function<void()> &&function)
 
 void XDispatchRunnable::run()
 {
+    // Handed over by whoever started it, through the pool's locks inside QtCore.
+    XThreadHandOver::takeOver(this);
     if (m_function)
         m_function();
 }

@@ -2,6 +2,7 @@
 
 #include "XDispatchCallback.h"
 #include "XDispatchEvent.h"
+#include "XThreadHandOver.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -50,12 +51,16 @@ XDispatchWorker::XDispatchWorker(QThread *thread)
     moveToThread(thread);
     // Direct, so that it runs on the ending thread before that thread's last sweep of
     // deferred deletions; no receiver, so Qt never touches this object around the call.
-    m_finishedConnection = connect(thread, &QThread::finished, thread, [this] {
+    // Carried: the thread may be running already, and Qt hands the connection to it.
+    m_finishedConnection = connect(thread, &QThread::finished, thread, XThreadHandOver::Carried([this] {
         release();
         QMutexLocker life(&lifecycleLock);
         m_threadEnded = true;
-    }, Qt::DirectConnection);
+    }), Qt::DirectConnection);
     m_clock.start();
+    // Built here, used on the queue's thread, which may be running already: the events that
+    // wake the worker there take it over.
+    XThreadHandOver::handOver(this);
 }
 
 XDispatchWorker::~XDispatchWorker()
@@ -269,7 +274,7 @@ bool XDispatchWorker::sync(QObject *context, qint64 timeoutMs, Function &&functi
 
 bool XDispatchWorker::isDrained()
 {
-    if (!m_execLock.tryLock())
+    if (!m_execLock.try_lock())
         return false;
     bool drained = false;
     {
@@ -285,7 +290,7 @@ bool XDispatchWorker::wait(QObject *context, qint64 windowMs)
     if (m_released)
         return false;
     auto batch = std::make_shared<WaitBatch>();
-    const bool idle = m_execLock.tryLock();
+    const bool idle = m_execLock.try_lock();
     take(context, windowMs, batch->tasks);
     if (idle) {
         m_execLock.unlock();
@@ -315,7 +320,7 @@ void XDispatchWorker::requeue(TaskList &tasks)
 
 void XDispatchWorker::flush(QObject *context, qint64 windowMs)
 {
-    QMutexLocker locker(&m_execLock);
+    const std::lock_guard locker(m_execLock);
     take(context, windowMs, m_runList);
     execute(m_runList);
 }
@@ -364,7 +369,7 @@ void XDispatchWorker::process()
     m_wakeTimer.stop();
     m_wakePending = false;
     {
-        QMutexLocker locker(&m_execLock);
+        const std::lock_guard locker(m_execLock);
         take(nullptr, 0, m_runList);
         execute(m_runList);
     }
@@ -394,14 +399,14 @@ void XDispatchWorker::release()
     m_wakeTimer.stop();
     // Due tasks leave the queue unrun, so whoever waits for them wakes up; later ones stay
     // pending (has() and remove() still see them) until the worker goes.
-    QMutexLocker locker(&m_execLock);
+    const std::lock_guard locker(m_execLock);
     take(nullptr, 0, m_runList);
     execute(m_runList);
 }
 
 bool XDispatchWorker::isIdle()
 {
-    if (!m_execLock.tryLock())
+    if (!m_execLock.try_lock())
         return false;
     const bool idle = m_executing == 0;
     m_execLock.unlock();
@@ -410,12 +415,14 @@ bool XDispatchWorker::isIdle()
 
 void XDispatchWorker::timerEvent(QTimerEvent *event)
 {
+    XThreadHandOver::takeOver(this);
     if (event->timerId() == m_wakeTimer.timerId())
         process();
 }
 
 void XDispatchWorker::customEvent(QEvent *event)
 {
+    XThreadHandOver::takeOver(this);
     if (event->type() == XDispatchEvent::eventType())
         process();
 }

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 class XDispatchCallback;
 
@@ -83,7 +83,10 @@ private:
     QElapsedTimer m_clock;
     std::atomic_bool m_released = false;
     std::atomic_bool m_wakePending = false;
-    QRecursiveMutex m_execLock;
+    // Recursive, for a task that syncs inline. The standard one, unlike Qt's (whose locking
+    // lies inside uninstrumented QtCore), is seen by the thread sanitizer, so what it guards
+    // is not taken for racing.
+    std::recursive_mutex m_execLock;
 
     // Batches being executed on this worker, nested when a task syncs inline; guarded by
     // the execution lock. Tells whether the worker may be deleted right now.

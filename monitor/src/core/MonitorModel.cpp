@@ -160,8 +160,22 @@ void MonitorModel::updateHDR()
 {
     if (!m_info)
         return;
-    const bool on = MacUtils::getMonitorHdr(m_info->displayID);
-    const bool supported = MacUtils::getMonitorHdrEnable(m_info->displayID);
+    bool on = false;
+    bool supported = false;
+    readHDR(on, supported);
+    storeHDR(on, supported);
+}
+
+void MonitorModel::readHDR(bool &on, bool &supported) const
+{
+    if (!m_info)
+        return;
+    on = MacUtils::getMonitorHdr(m_info->displayID);
+    supported = MacUtils::getMonitorHdrEnable(m_info->displayID);
+}
+
+void MonitorModel::storeHDR(bool on, bool supported)
+{
     if (supported != m_isHDREnable) {
         m_isHDREnable = supported;
         Q_EMIT isHDREnableChanged();

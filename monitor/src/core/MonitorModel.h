@@ -71,7 +71,13 @@ public:
     void setInterrupt(bool interrupt) { m_interrupt = interrupt; }
 
     void updateScreen();
+    // readHDR and storeHDR on the calling thread.
     void updateHDR();
+    // The display's HDR state and support, read without touching the model's properties,
+    // so that a worker thread may ask while the owner's thread reads isHDR().
+    void readHDR(bool &on, bool &supported) const;
+    // Stores what readHDR found, signalling each change; on the model's own thread.
+    void storeHDR(bool on, bool supported);
 
     bool handleUpdateable() const;
     bool updateHandler(unsigned handler);
