@@ -33,10 +33,10 @@ ApplicationWindow {
     // screen's width and height.
     function setPoistion(rightShiftX, bottomShiftY) {
         const screen = SystemContext.window.screen
-        const rightShift = Math.floor(screen.geometry.width * rightShiftX / 100)
-        const bottomShift = Math.floor(screen.geometry.height * bottomShiftY / 100)
-        x = screen.geometry.x + screen.geometry.width - width - rightShift
-        y = screen.geometry.y + screen.geometry.height - height - bottomShift
+        const rightShift = Math.floor(screen.width * rightShiftX / 100)
+        const bottomShift = Math.floor(screen.height * bottomShiftY / 100)
+        x = screen.virtualX + screen.width - width - rightShift
+        y = screen.virtualY + screen.height - height - bottomShift
     }
 
     function closeByUser() {
@@ -95,6 +95,7 @@ ApplicationWindow {
         LottieView {
             id: ring
 
+            objectName: "ring"
             anchors.fill: parent
             originSource: badge.ringSource
             loops: 1

@@ -40,13 +40,12 @@ ApplicationWindow {
         "openLowLightReminder": { "priority": ReminderWindow.Fourth },
         "openLD": { "priority": ReminderWindow.Fourth }
     })
-    readonly property var shown: reminders[state] ?? ({})
-    readonly property url animationSource: shown.animation ?? ""
+    readonly property url animationSource: reminderOf(state).animation ?? ""
 
     function open(newState) {
         const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel))
         userClosing = false
-        if (!visible || state === "" || shown.priority >= reminders[newState].priority)
+        if (!visible || state === "" || reminderOf(state).priority >= reminderOf(newState).priority)
             state = newState
         // One pixel taller than the screen, in the screen's own pixels on every platform.
         x = screen.x
@@ -66,31 +65,20 @@ ApplicationWindow {
         SystemContext.postUniqueLater(window, "closeReminderWindow", 100, () => window.close())
     }
 
-    function playSound() {
-        const wanted = shown.sound === countdownSound ? SystemContext.countdownSound
-                                                      : shown.sound === reminderSound && SystemContext.reminderSound
-        if (wanted)
-            Context.appAudio.playAudio(shown.sound)
+    function reminderOf(name) {
+        return reminders[name] ?? {}
     }
 
-    // Never managed by a window manager (so it also lies over panels), never focused,
-    // and transparent for input: X11 then hands every click to the window below. A popup
-    // window would grab pointer and keyboard and freeze the desktop under X11.
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
-           | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
-    // The distance reminder dims the screen.
-    color: state === "distanceReminder" ? "#4D000000" : "transparent"
-    onClosing: close => close.accepted = window.userClosing
-    onStateChanged: {
-        // A new reminder always starts from its beginning, also when it looks like the
-        // one it replaces.
-        content.sourceComponent = null
-        content.sourceComponent = componentFor(state)
-        playSound()
+    function playSound(reminder) {
+        const sound = reminderOf(reminder).sound
+        const wanted = sound === countdownSound ? SystemContext.countdownSound
+                                                : sound === reminderSound && SystemContext.reminderSound
+        if (wanted)
+            Context.appAudio.playAudio(sound)
     }
 
     function componentFor(reminder) {
-        if (shown.animation !== undefined)
+        if (reminderOf(reminder).animation !== undefined)
             return countdownView
         switch (reminder) {
         case "breakReminder":
@@ -107,11 +95,27 @@ ApplicationWindow {
         }
     }
 
+    // Never managed by a window manager (so it also lies over panels), never focused,
+    // and transparent for input: X11 then hands every click to the window below. A popup
+    // window would grab pointer and keyboard and freeze the desktop under X11.
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
+           | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
+    // The distance reminder dims the screen.
+    color: state === "distanceReminder" ? "#4D000000" : "transparent"
+    onClosing: close => close.accepted = window.userClosing
+    onStateChanged: {
+        // A new reminder always starts from its beginning, also when it looks like the
+        // one it replaces.
+        content.sourceComponent = null
+        content.sourceComponent = componentFor(state)
+        playSound(state)
+    }
+
     Loader {
         id: content
 
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: window.shown.animation !== undefined ? 74 : 0
+        anchors.bottomMargin: window.reminderOf(window.state).animation !== undefined ? 74 : 0
         anchors.horizontalCenter: parent.horizontalCenter
     }
 

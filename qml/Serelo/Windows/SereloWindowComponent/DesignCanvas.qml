@@ -18,6 +18,7 @@ Item {
         return tooSmall ? Math.min(screenWidth / width, screenHeight / height) : 1
     }
 
+    objectName: "designCanvas"
     width: landscape ? 1920 : 1080
     height: landscape ? 1080 : 1920
     anchors.centerIn: parent
