@@ -188,6 +188,8 @@ TestCase {
     function test_screenshots(data) {
         ReminderWindow.open(data.state ?? data.tag)
         TestClock.advance(data.after, 50)
+        // Animations play on the real clock: let them draw their first frames.
+        wait(800)
         waitForRendering(ReminderWindow.contentItem)
         const image = grabImage(ReminderWindow.contentItem)
         image.save(Screenshots.path("ReminderWindow-" + data.tag + "-" + SystemContext.currentTheme))

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import PellixLottie 2.0
 import Serelo.Common
 import Serelo.Theme
 import Serelo.Windows
@@ -45,6 +46,12 @@ TestCase {
     }
 
     function shoot(name) {
+        // The lock's animation plays on the real clock: let it draw its first frames.
+        const animation = child("beginningAnimation")
+        if (animation && animation.visible && Context.isAnimation) {
+            tryCompare(animation, "status", LottieAnimation.Ready)
+            wait(800)
+        }
         waitForRendering(SereloWindow.contentItem)
         grabImage(SereloWindow.contentItem).save(Screenshots.path("SereloWindow-" + name + "-" + SystemContext.currentTheme))
     }

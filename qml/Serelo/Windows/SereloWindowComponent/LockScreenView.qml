@@ -128,6 +128,8 @@ FocusScope {
 
                 property bool done: false
 
+                objectName: "beginningAnimation"
+
                 anchors.fill: parent
                 source: view.animationBeginningSource
                 loops: 1
