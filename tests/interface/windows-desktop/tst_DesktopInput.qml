@@ -46,6 +46,10 @@ TestCase {
         waitForRendering(below.contentItem)
     }
 
+    function click(x, y) {
+        return TestDesktop.xdotool(["mousemove", x, y, "click", 1])
+    }
+
     // Lets the X server deliver what the click caused.
     function settle() {
         wait(300)
@@ -83,7 +87,7 @@ TestCase {
             SelectWindow.open(0)
         TestClock.advance(1000, 50)
         waitForRendering(overlay.contentItem)
-        verify(TestDesktop.click(data.x, data.y), "xdotool clicks")
+        verify(click(data.x, data.y), "xdotool clicks")
         tryCompare(below, "clicks", 1, 3000)
     }
 
@@ -98,9 +102,41 @@ TestCase {
         below.requestActivate()
         tryVerify(() => SereloWindow.active, 3000, "the lock takes the top back")
         settle()
-        verify(TestDesktop.click(960, 900))
+        verify(click(960, 900))
         settle()
         compare(below.clicks, 0)
         compare(SereloWindow.state, "monitorLock")
+    }
+
+    // Enter takes an answer of any length up to three digits: an input mask would hold
+    // back the short ones.
+    function test_enterSubmitsTheTypedAnswer_data() {
+        return [
+            { tag: "one digit", left: 2, right: 4, typed: "8", solved: true },
+            { tag: "two digits", left: 6, right: 7, typed: "42", solved: true },
+            { tag: "three digits", left: 12, right: 12, typed: "144", solved: true },
+            { tag: "wrong", left: 3, right: 3, typed: "8", solved: false }
+        ]
+    }
+
+    function test_enterSubmitsTheTypedAnswer(data) {
+        SystemContext.currentSereloMode = SystemContext.MonitorLock
+        SereloController.startSerelo()
+        SereloWindow.open("cancelTimer")
+        SereloQuiz.operandLeft = data.left
+        SereloQuiz.operandRight = data.right
+        SereloQuiz.answer = data.left * data.right
+        TestClock.advance(1000, 100)
+        const field = findChild(SereloWindow.contentItem, "answerField")
+        tryVerify(() => field.input.activeFocus, 3000, "the answer field has the keyboard")
+        verify(TestDesktop.xdotool(["type", data.typed]))
+        verify(TestDesktop.xdotool(["key", "Return"]))
+        if (data.solved) {
+            tryCompare(SereloWindow, "state", "", 3000)
+            compare(SereloController.status, SereloController.StatusReady)
+        } else {
+            tryCompare(field, "state", "incorrect", 3000)
+            compare(SereloWindow.state, "cancelTimer")
+        }
     }
 }
