@@ -135,5 +135,6 @@ int main(int argc, char **argv)
     std::printf("%-44s %10.3f s\n", "  of it, the deferral on the real clock", deferralSeconds);
     std::printf("%-44s %10d\n", "timer ticks", ticks);
     std::printf("%-44s %10.0f /s\n", "ticks per second of real time", double(ticks) / seconds);
+    std::printf("%-44s %10.0f /s\n", "  without the deferral", double(ticks) / (seconds - deferralSeconds));
     return 0;
 }

@@ -2,6 +2,8 @@ pragma Singleton
 import QtQuick
 import SystemContext
 import SereloDataCollection
+// The module's script library by its path: importing "Serelo.Common" from a document of
+// that module makes Qt report a cyclic dependency with the module's other singletons.
 import "JavaScript/SereloUtils.js" as SereloUtilsJS
 
 // The work/break timer. It counts the work period down in one-second ticks, raises the
@@ -35,9 +37,10 @@ Item {
     readonly property string displayCountDownTimeHour: SereloUtilsJS.padZeroStart(shownTime / 60000, 2)
     readonly property string displayCountDownTimeMinute: SereloUtilsJS.padZeroStart((shownTime / 1000) % 60, 2)
     readonly property string displayCountDownTime: displayCountDownTimeHour + ":" + displayCountDownTimeMinute
-    // How long the break waits for the five-second overlay to report its end. The overlay
-    // closes after its animation (7.96 s); one that never reports, because it could not be
-    // shown or its animation failed to load, must not hold the break back for ever.
+    // How long the break waits for the five-second overlay to report its end: the
+    // overlay's animation (7.96 s) and the time to load it. An overlay that never reports,
+    // because it could not be shown or its animation failed to load, must not hold the
+    // break back for ever.
     readonly property int finalOverlayTimeout: 10000
 
     signal tenMinTimeUp
@@ -135,23 +138,28 @@ Item {
         SystemContext.postUniqueLater(controller, "openWindow", 500, () => controller.beginRest());
     }
 
+    // The full-screen window a mode rests in; none for the break reminder.
+    function restWindow(mode) {
+        switch (mode) {
+        case SystemContext.TenMinBreak:
+            return "tenMinBreak";
+        case SystemContext.MonitorLock:
+            return "monitorLock";
+        }
+        return "";
+    }
+
     function beginRest() {
         // A cancel within the half second wins, as it does before the overlay has gone.
         if (status !== SereloController.StatusFinalSec)
             return;
         countDownCompleted("fiveSecCountdown");
-        switch (SystemContext.currentSereloMode) {
-        case SystemContext.MonitorLock:
-            reportBreak();
-            status = SereloController.StatusRest;
-            Context.openSereloWindow("monitorLock");
-            break;
-        case SystemContext.TenMinBreak:
-            reportBreak();
-            status = SereloController.StatusRest;
-            Context.openSereloWindow("tenMinBreak");
-            break;
-        }
+        const windowState = restWindow(SystemContext.currentSereloMode);
+        if (windowState === "")
+            return;
+        reportBreak();
+        status = SereloController.StatusRest;
+        Context.openSereloWindow(windowState);
     }
 
     function breakDown() {

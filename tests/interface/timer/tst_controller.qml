@@ -161,6 +161,28 @@ TestCase {
         compare(SereloController.shownTime !== before, data.ticking);
     }
 
+    function test_breakEndSound_data() {
+        return [
+            { "tag": "sound on", "on": true, "sounds": 1 },
+            { "tag": "sound off", "on": false, "sounds": 0 }
+        ];
+    }
+
+    // The end of a forced break sounds only while the user has the countdown sound on.
+    function test_breakEndSound(data) {
+        SystemContext.countdownSound = data.on;
+        SystemContext.currentSereloMode = SystemContext.TenMinBreak;
+        SystemContext.breakTime = 10000;
+        world.entries = [];
+        SereloController.status = SereloController.StatusRest;
+        SereloController.startBreak();
+        TestClock.advance(9000, world.step);
+        compare(recorded("timeUp"), 0);
+        TestClock.advance(1000, world.step);
+        compare(recorded("timeUp"), 1);
+        compare(recorded("sound qrc:/audio/sounds_timer_countdown.mp3"), data.sounds);
+    }
+
     function test_shownTime_data() {
         return [
             { "tag": "thirty minutes", "time": 1800000, "shown": "30:00", "minutes": "30", "seconds": "00" },

@@ -77,6 +77,8 @@ TestCase {
     function test_caption(data) {
         SystemContext.currentSereloMode = data.mode;
         SereloController.status = data.status;
+        // As the home screen has it: the length is chosen only while the timer is ready.
+        spinBox.timerAdjustable = data.status === SereloController.StatusReady;
         const caption = findChild(spinBox, "caption");
         compare(caption.visible, data.caption !== "");
         if (caption.visible) {
@@ -84,6 +86,7 @@ TestCase {
             compare(caption.y === 0, data.atTop);
         }
         compare(spinBox.contentItem.visible, data.digits);
+        grabImage(spinBox).save(Screenshots.path("SereloTimerSpinBox-" + data.tag.replace(/ /g, "-")));
     }
 
     function test_digitColourFollowsTheRun() {
@@ -98,7 +101,7 @@ TestCase {
 
     name: "TimerSpinBox"
     when: windowShown
-    // Shown, so that the visibility of the spin box's parts can be read.
+    // Shown, so that the visibility of the spin box's parts can be read and seen.
     visible: true
     width: 400
     height: 200
@@ -106,9 +109,6 @@ TestCase {
     SereloTimerSpinBox {
         id: spinBox
 
-        // Not drawn: what is read here is state, and drawing text under the sanitizer
-        // run leaves allocations of the software renderer's generated code behind.
-        opacity: 0
         from: Config.minimunTimer
         to: Config.maximumTimer
         value: SereloController.countDownTime
