@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import PellixLottie 2.0
 import Serelo.Common
 import Serelo.Windows
 import SereluxTest
@@ -145,6 +146,9 @@ TestCase {
         compare(String(ring.originSource), "qrc:/image/lottie/" + data.file);
         compare(ring.startMarker, data.passed);
         verify(ring.running);
+        // The ring plays on from the cycle's elapsed time, not from its start.
+        tryVerify(() => ring.status === LottieAnimation.Ready && ring.position >= data.passed, 5000);
+        verify(ring.position < data.passed + 5000);
         compare(child("time").text, SereloController.displayCountDownTime);
         TestClock.advance(500, 50);
         waitForRendering(FloatingWindow.contentItem);
@@ -167,6 +171,15 @@ TestCase {
         startTimer(1800000);
         FloatingWindow.open();
         verify(FloatingWindow.visible);
+    }
+
+    function test_pausingPausesTheRing() {
+        startTimer(1800000);
+        FloatingWindow.open();
+        const ring = findChild(FloatingWindow.contentItem, "ring");
+        tryCompare(ring, "playbackState", LottieAnimation.PlayingState);
+        SereloController.pauseSerelo();
+        compare(ring.playbackState, LottieAnimation.PausedState);
     }
 
     function test_readyShowsZero() {
