@@ -29,6 +29,8 @@ ApplicationWindow {
         backgroundColor = backgroundColors[Math.floor(Math.random() * backgroundColors.length)];
         x = screen.x;
         y = screen.y;
+        // A new opening starts its view afresh, also over a view of the same kind.
+        state = "";
         state = newState;
         if (newState === "tenMinBreak")
             SereloController.startBreak();

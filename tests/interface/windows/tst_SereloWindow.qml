@@ -171,6 +171,19 @@ TestCase {
         shoot(data.state);
     }
 
+    // Opening over an open window starts the view afresh: the band rises again and a
+    // break offers "Unlock" again.
+    function test_reopeningStartsAfresh() {
+        openIn("monitorLock", SystemContext.MonitorLock, SereloController.StatusRest);
+        mouseClick(child("unlockButton"));
+        compare(child("unlockButton").text, "Submit");
+        SereloWindow.open("tenMinBreak");
+        verify(!view().contentShown);
+        TestClock.advance(1000, 100);
+        verify(view().contentShown);
+        compare(child("unlockButton").text, "Unlock");
+    }
+
     function test_breakBarShrinksWithTheBreak() {
         SystemContext.breakTime = 10000;
         openIn("tenMinBreak", SystemContext.TenMinBreak, SereloController.StatusRest);
