@@ -132,7 +132,7 @@ FocusScope {
                 anchors.fill: parent
                 source: view.animationBeginningSource
                 loops: 1
-                running: view.contentShown
+                running: view.contentShown && Context.isAnimation
                 visible: !done
                 onFinished: done = Context.isAnimation
             }
