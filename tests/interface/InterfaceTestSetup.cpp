@@ -6,6 +6,7 @@
 #include "XEnvironment.h"
 
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/qqml.h>
 
@@ -21,11 +22,15 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    // A suite run once per theme names it; the context reads it when it is made.
+    if (const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME"); !theme.isEmpty())
+        QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
     registerSereluxQmlTypes();
     // Before the first test window brings the scene graph's own animation driver.
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
 }
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
