@@ -35,13 +35,19 @@ function(serelux_add_test name)
     serelux_label_program(${name} ${labels})
 endfunction()
 
-# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder>)
+# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder> [OWN_X_SERVER])
 # One Qt Quick Test suite: the tst_*.qml documents of a folder, run by a shared runner
 # executable on the X server. Run it alone with "ctest -R <name>", or one document of
-# it with "<runner> -input <folder>/tst_x.qml".
+# it with "<runner> -input <folder>/tst_x.qml". OWN_X_SERVER: on a virtual X server of
+# its own, for suites that move the real pointer or stack windows, which would disturb
+# the suites running beside them.
 function(serelux_add_qml_suite name)
-    cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
-    add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
+    cmake_parse_arguments(ARG "OWN_X_SERVER" "LABEL;RUNNER;DIR" "" ${ARGN})
+    set(server)
+    if(ARG_OWN_X_SERVER)
+        set(server xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+    endif()
+    add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_test_environment(env ON)
     # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
     # allocated by a library unloaded before exit, so no suppression can name them.

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BreakReminderView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest</source>
+        <translation>Your eyes deserve a well-timed rest</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -322,6 +329,66 @@
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>DetectReminderView</name>
+    <message>
+        <source>Too dark here, please turn on the light.</source>
+        <translation>Too dark here, please turn on the light.</translation>
+    </message>
+    <message>
+        <source>Getting too close to the screen,please keep distance.</source>
+        <translation>Getting too close to the screen,please keep distance.</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest.</source>
+        <translation>Your eyes deserve a well-timed rest.</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the correct answer</source>
+        <translation>To unlock, please enter the correct answer</translation>
+    </message>
+    <message>
+        <source>%1 x %2 =</source>
+        <translation>%1 x %2 =</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>PauseTimerView</name>
+    <message>
+        <source>Timer is paused.</source>
+        <translation>Timer is paused.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindow</name>
+    <message>
+        <source>Activated distance reminder function</source>
+        <translation>Activated distance reminder function</translation>
+    </message>
+    <message>
+        <source>Activated light reminder function</source>
+        <translation>Activated light reminder function</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activated</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>function</translation>
     </message>
 </context>
 <context>

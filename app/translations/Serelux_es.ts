@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BreakReminderView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest</source>
+        <translation>Sus ojos merecen un descanso</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -322,6 +329,66 @@
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>DetectReminderView</name>
+    <message>
+        <source>Too dark here, please turn on the light.</source>
+        <translation>Hay poca luz; encienda la luz.</translation>
+    </message>
+    <message>
+        <source>Getting too close to the screen,please keep distance.</source>
+        <translation>Está muy cerca de la pantalla; aléjese un poco.</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest.</source>
+        <translation>Sus ojos merecen un descanso.</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the correct answer</source>
+        <translation>Para desbloquear, escriba la respuesta correcta</translation>
+    </message>
+    <message>
+        <source>%1 x %2 =</source>
+        <translation>%1 x %2 =</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>PauseTimerView</name>
+    <message>
+        <source>Timer is paused.</source>
+        <translation>Temporizador en pausa.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindow</name>
+    <message>
+        <source>Activated distance reminder function</source>
+        <translation>Aviso de distancia activado</translation>
+    </message>
+    <message>
+        <source>Activated light reminder function</source>
+        <translation>Aviso de luz activado</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>activada</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BreakReminderView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest</source>
+        <translation>Vos yeux méritent une pause</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -322,6 +329,66 @@
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>DetectReminderView</name>
+    <message>
+        <source>Too dark here, please turn on the light.</source>
+        <translation>Il fait trop sombre, allumez la lumière.</translation>
+    </message>
+    <message>
+        <source>Getting too close to the screen,please keep distance.</source>
+        <translation>Vous êtes trop près de l&apos;écran, reculez un peu.</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest.</source>
+        <translation>Vos yeux méritent une pause.</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the correct answer</source>
+        <translation>Pour déverrouiller, saisissez la bonne réponse</translation>
+    </message>
+    <message>
+        <source>%1 x %2 =</source>
+        <translation>%1 x %2 =</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>PauseTimerView</name>
+    <message>
+        <source>Timer is paused.</source>
+        <translation>Minuteur en pause.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindow</name>
+    <message>
+        <source>Activated distance reminder function</source>
+        <translation>Rappel distance activé</translation>
+    </message>
+    <message>
+        <source>Activated light reminder function</source>
+        <translation>Rappel lumière activé</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>activée</translation>
     </message>
 </context>
 <context>

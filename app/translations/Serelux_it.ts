@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>BreakReminderView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest</source>
+        <translation>I tuoi occhi meritano una pausa</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -322,6 +329,66 @@
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>DetectReminderView</name>
+    <message>
+        <source>Too dark here, please turn on the light.</source>
+        <translation>C&apos;è poca luce, accendi la luce.</translation>
+    </message>
+    <message>
+        <source>Getting too close to the screen,please keep distance.</source>
+        <translation>Sei troppo vicino allo schermo, allontanati un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest.</source>
+        <translation>I tuoi occhi meritano una pausa.</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the correct answer</source>
+        <translation>Per sbloccare, inserisci la risposta corretta</translation>
+    </message>
+    <message>
+        <source>%1 x %2 =</source>
+        <translation>%1 x %2 =</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+</context>
+<context>
+    <name>PauseTimerView</name>
+    <message>
+        <source>Timer is paused.</source>
+        <translation>Timer in pausa.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindow</name>
+    <message>
+        <source>Activated distance reminder function</source>
+        <translation>Avviso distanza attivato</translation>
+    </message>
+    <message>
+        <source>Activated light reminder function</source>
+        <translation>Avviso luce attivato</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>attivata</translation>
     </message>
 </context>
 <context>

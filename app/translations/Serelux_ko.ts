@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>BreakReminderView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest</source>
+        <translation>눈에도 제때 휴식이 필요해요</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -322,6 +329,66 @@
     <message>
         <source>Default</source>
         <translation>기본</translation>
+    </message>
+</context>
+<context>
+    <name>DetectReminderView</name>
+    <message>
+        <source>Too dark here, please turn on the light.</source>
+        <translation>너무 어둡습니다. 조명을 켜 주세요.</translation>
+    </message>
+    <message>
+        <source>Getting too close to the screen,please keep distance.</source>
+        <translation>화면에 너무 가깝습니다. 거리를 유지하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenView</name>
+    <message>
+        <source>Your eyes deserve a well-timed rest.</source>
+        <translation>눈에도 제때 휴식이 필요해요.</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the correct answer</source>
+        <translation>잠금을 해제하려면 정답을 입력하세요</translation>
+    </message>
+    <message>
+        <source>%1 x %2 =</source>
+        <translation>%1 x %2 =</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>잠금 해제</translation>
+    </message>
+</context>
+<context>
+    <name>PauseTimerView</name>
+    <message>
+        <source>Timer is paused.</source>
+        <translation>타이머가 일시 정지되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindow</name>
+    <message>
+        <source>Activated distance reminder function</source>
+        <translation>거리 알림 기능이 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>Activated light reminder function</source>
+        <translation>조도 알림 기능이 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>활성화됨:</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>기능</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "XEnvironment_p.h"
 
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/qqml.h>
 
@@ -23,14 +24,17 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
-    const QString language = qEnvironmentVariable("SERELUX_TEST_LANGUAGE");
-    if (!language.isEmpty())
+    // A suite run once per theme names it; the context reads it when it is made.
+    if (const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME"); !theme.isEmpty())
+        QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
+    if (const QString language = qEnvironmentVariable("SERELUX_TEST_LANGUAGE"); !language.isEmpty())
         storeLanguage(language);
     registerSereluxQmlTypes();
     // Before the first test window brings the scene graph's own animation driver.
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
 }
 
 void InterfaceTestSetup::storeLanguage(const QString &language)

@@ -2,6 +2,7 @@
 
 #include "IsolatedHome.h"
 #include "Screenshots.h"
+#include "TestDesktop.h"
 #include "TestClock.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ class QQmlEngine;
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector, and the controllable clock. SERELUX_TEST_LANGUAGE stores an interface
-// language before the start, as the user's choice. Every QML warning fails the test that
+// selector (SERELUX_TEST_THEME, when set, is stored first), the interface language
+// (SERELUX_TEST_LANGUAGE, when set, is stored as the user's choice and its translations
+// installed as at a start), and the controllable clock. Every QML warning fails the test that
 // caused it.
 //
 // Create it before the application object: the home and the environment must be in
@@ -48,5 +50,6 @@ private:
     QVariantMap m_launchOptions;
     TestClock m_clock;
     Screenshots m_screenshots;
+    TestDesktop m_desktop;
     QList<QQmlError> m_strayWarnings;
 };
