@@ -413,7 +413,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
-        <translation>時間</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source> hr </source>

@@ -413,7 +413,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
-        <translation>小時</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source> hr </source>
