@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fills the unfinished entries of Qt translation files from a translation table.
+"""Writes the translations of a translation table into Qt translation files.
 
     fill-translations.py translations.json Serelux_de.ts Serelux_ja.ts ...
 
@@ -8,8 +8,9 @@ The table is a JSON object keyed by source text; each value maps a language (as 
 plural forms for a text with "%n". A key "<context>|<source>" gives one document a
 wording of its own. English takes the source itself unless the table says otherwise.
 
-Only unfinished entries are written: a translation made or corrected in the file
-itself is kept. What the table does not know stays unfinished and is listed.
+The table is where the translations live: every text it knows is written, so a
+correction made there reaches the files. A text it does not know keeps what the file
+holds; when that is nothing, it stays unfinished and is listed.
 """
 
 import json
@@ -41,13 +42,12 @@ def fill(table, path):
         context_name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            if translation.get("type") != "unfinished":
-                continue
             source = message.findtext("source")
             numerus = message.get("numerus") == "yes"
             text = translation_for(table_entry(table, context_name, source), language, source, numerus)
             if text is None:
-                missing.append(f"{context_name}: {source}")
+                if translation.get("type") == "unfinished":
+                    missing.append(f"{context_name}: {source}")
                 continue
             if numerus:
                 forms = translation.findall("numerusform")
@@ -57,7 +57,7 @@ def fill(table, path):
                     form.text = value
             else:
                 translation.text = text
-            del translation.attrib["type"]
+            translation.attrib.pop("type", None)
     tree.write(path, encoding="utf-8", xml_declaration=True)
     return missing
 
