@@ -156,16 +156,14 @@ QString bindingExpression(const QString &source, qsizetype start)
     return source.mid(start, i - start);
 }
 
-// The untranslated texts of a QML document or script, each with its line.
-QStringList untranslatedInQml(const QString &document)
+// The untranslated texts in what follows each place the pattern finds (a shown
+// property, a call that shows its arguments), each with its line and the name the
+// pattern's first group caught.
+QStringList untranslatedAfter(const QString &document, const QRegularExpression &shownPlace)
 {
-    // Shown properties: text, title, placeholder and tool tips, and the controls' own
-    // properties that end in "Text" or "Title"; in bindings and in the objects of models.
-    static const QRegularExpression shownProperty(QStringLiteral(
-        "(?:^|[\\s{;,.])\"?(text|title|placeholderText|toolTip|tooltip|[a-z][A-Za-z]*(?:Text|Title))\"?\\s*:(?!:)"));
     const QString source = withoutComments(document);
     QStringList found;
-    for (const QRegularExpressionMatch &match : shownProperty.globalMatch(source)) {
+    for (const QRegularExpressionMatch &match : shownPlace.globalMatch(source)) {
         const QString expression = bindingExpression(source, match.capturedEnd());
         const int line = int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
         for (const QString &literal : shownLiterals(expression))
@@ -174,20 +172,20 @@ QStringList untranslatedInQml(const QString &document)
     return found;
 }
 
-// The untranslated texts that native code hands to the screen.
+QStringList untranslatedInQml(const QString &document)
+{
+    // Shown properties: text, title, placeholder and tool tips, and the controls' own
+    // properties that end in "Text" or "Title"; in bindings and in the objects of models.
+    static const QRegularExpression shownProperty(QStringLiteral(
+        "(?:^|[\\s{;,.])\"?(text|title|placeholderText|toolTip|tooltip|[a-z][A-Za-z]*(?:Text|Title))\"?\\s*:(?!:)"));
+    return untranslatedAfter(document, shownProperty);
+}
+
 QStringList untranslatedInNative(const QString &document)
 {
     static const QRegularExpression shownCall(QStringLiteral(
         "\\b(setToolTip|showMessage|setWindowTitle|setText|setTitle|addAction|addMenu|QMessageBox::\\w+)\\s*\\("));
-    const QString source = withoutComments(document);
-    QStringList found;
-    for (const QRegularExpressionMatch &match : shownCall.globalMatch(source)) {
-        const QString arguments = bindingExpression(source, match.capturedEnd());
-        const int line = int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1;
-        for (const QString &literal : shownLiterals(arguments))
-            found.append(QStringLiteral("line %1: %2: \"%3\"").arg(line).arg(match.captured(1), literal));
-    }
-    return found;
+    return untranslatedAfter(document, shownCall);
 }
 
 void addFiles(const QString &folder, const QStringList &patterns)
