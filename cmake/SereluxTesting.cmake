@@ -22,6 +22,12 @@ function(serelux_add_qml_suite name)
     cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
     add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)
+    # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
+    # allocated by a library unloaded before exit, so no suppression can name them.
+    # The suites test QML; the native code they run is leak-checked by its own suites.
+    get_test_property(${name} ENVIRONMENT env)
+    list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 
 # serelux_set_test_environment(<test> LABEL <deliverable> GUI <bool> TSAN_STRICT <bool>)
