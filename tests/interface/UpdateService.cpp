@@ -52,6 +52,11 @@ void UpdateService::offer(const QString &version, Delivery delivery)
         break;
     }
     m_server.script(packagePath.toUtf8(), package);
+
+    // The detached signature comes first; it is checked only when the package is installed.
+    SereluxTest::HttpReply signature;
+    signature.body = QByteArray(64, 's');
+    m_server.script(packagePath.toUtf8() + ".sig", signature);
 }
 
 int UpdateService::partSize() const
