@@ -4,14 +4,43 @@
 #include "RecordingDataCollection.h"
 #include "RecordingReportControl.h"
 #include "RecordingSystemContext.h"
+#include "StillReportClock.h"
 #include "SrQmlRegistrations.h"
 #include "XEnvironment.h"
 #include "XNetworkContext.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTest>
 #include <QtQml/qqml.h>
+
+namespace {
+
+// A suite may run against a prepared usage report: SERELUX_TEST_REPORT_STORE names a JSON
+// file of stored days and SERELUX_TEST_REPORT_NOW the local date-time the report stands at.
+void prepareReportStore()
+{
+    const QString storeFile = qEnvironmentVariable("SERELUX_TEST_REPORT_STORE");
+    if (storeFile.isEmpty())
+        return;
+    QFile file(storeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the report store %s", qPrintable(storeFile));
+    QSettings().setValue(QStringLiteral("app/SereloReportScreenTime"),
+                         QJsonDocument::fromJson(file.readAll()).toVariant().toMap());
+}
+
+std::unique_ptr<SrReportClock> reportClock()
+{
+    const QString now = qEnvironmentVariable("SERELUX_TEST_REPORT_NOW");
+    if (now.isEmpty())
+        return nullptr;
+    return std::make_unique<StillReportClock>(QDateTime::fromString(now, Qt::ISODate));
+}
+
+} // namespace
 
 InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
     : m_screenshots(screenshotFolder)
@@ -31,6 +60,7 @@ void InterfaceTestSetup::applicationAvailable()
     const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME");
     if (!theme.isEmpty())
         QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
+    prepareReportStore();
     // The program's own context factory first, then the double that takes its place.
     SystemContext::initialize();
     MovrelContext::setFactory([]() -> MovrelContext * { return new RecordingSystemContext; });
@@ -49,7 +79,7 @@ void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     setUpSereluxQmlEngine(engine, m_launchOptions);
     // Made before anything reports a usage event, so that tests can see every one.
     PX::singleton<SereloDataCollection>([] { return new RecordingDataCollection; });
-    PX::singleton<SereloReportControl>([] { return new RecordingReportControl; });
+    PX::singleton<SereloReportControl>([] { return new RecordingReportControl(reportClock()); });
     m_program.watch(engine);
     connect(engine, &QQmlEngine::warnings, this, &InterfaceTestSetup::failOn);
 }

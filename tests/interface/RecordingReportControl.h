@@ -4,6 +4,8 @@
 #include "SereloReportControl.h"
 #include "SystemContext.h"
 
+#include <memory>
+
 // The usage report with its winding-down calls made visible to the tests, reached by
 // the documents through the registered singleton as the data collection's double is.
 // The report's part of quitting is only reported: the one report of the test program
@@ -13,8 +15,9 @@ class RecordingReportControl final : public SereloReportControl
     Q_OBJECT
 
 public:
-    RecordingReportControl()
-        : SereloReportControl(SystemContext::getInstance(), nullptr,
+    // `clock` null: the wall clock.
+    explicit RecordingReportControl(std::unique_ptr<SrReportClock> clock)
+        : SereloReportControl(SystemContext::getInstance(), std::move(clock),
                               [](int action, const QString &name, const QString &parameter) {
                                   SereloDataCollection::instance()->sereloReport(action, name, parameter);
                               })

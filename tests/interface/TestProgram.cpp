@@ -2,7 +2,10 @@
 
 #include "SystemContext.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QQuickWindow>
 
 void TestProgram::watch(QQmlEngine *engine)
@@ -16,4 +19,16 @@ void TestProgram::watch(QQmlEngine *engine)
 void TestProgram::useAsMainWindow(QQuickWindow *window)
 {
     SystemContext::getInstance()->setWindow(window);
+}
+
+QVariant TestProgram::storedSetting(const QString &key) const
+{
+    QSettings().sync();
+    return QSettings().value(key);
+}
+
+bool TestProgram::hasAutostartEntry() const
+{
+    return QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/autostart/Serelux.desktop"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -20,6 +21,12 @@ public:
     int quitRequests() const { return m_quitRequests; }
 
     Q_INVOKABLE void useAsMainWindow(QQuickWindow *window);
+
+    // The value of `key` as a settings object made now reads it from the user's
+    // settings file, after the program's own settings were written out.
+    Q_INVOKABLE QVariant storedSetting(const QString &key) const;
+    // The program's entry in the user's autostart folder (in the temporary home).
+    Q_INVOKABLE bool hasAutostartEntry() const;
 
 Q_SIGNALS:
     void quitRequestsChanged();

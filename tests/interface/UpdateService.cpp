@@ -45,6 +45,8 @@ void UpdateService::offer(const QString &version, Delivery delivery)
     case Breaks:
         package.dropAfter = PartSize;
         break;
+    case Whole:
+        break;
     case Oversized:
         package.status = 206;
         package.headers.append({"Content-Range", "bytes 0-" + QByteArray::number(PackageSize - 1)
@@ -57,6 +59,21 @@ void UpdateService::offer(const QString &version, Delivery delivery)
     SereluxTest::HttpReply signature;
     signature.body = QByteArray(64, 's');
     m_server.script(packagePath.toUtf8() + ".sig", signature);
+}
+
+void UpdateService::answer(int resultCode)
+{
+    SereluxTest::HttpReply check;
+    check.headers = {{"Content-Type", "application/json"}};
+    check.body = QJsonDocument(QJsonObject{{QStringLiteral("result_code"), resultCode}}).toJson(QJsonDocument::Compact);
+    m_server.script(CheckPath, check);
+}
+
+void UpdateService::refuse()
+{
+    SereluxTest::HttpReply check;
+    check.dropAfter = 0;
+    m_server.script(CheckPath, check);
 }
 
 int UpdateService::partSize() const

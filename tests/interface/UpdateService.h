@@ -20,6 +20,8 @@ public:
         Breaks,
         // The server announces a package larger than any disk.
         Oversized,
+        // The whole package arrives.
+        Whole,
     };
     Q_ENUM(Delivery)
 
@@ -27,6 +29,10 @@ public:
     Q_INVOKABLE bool start();
     // The check finds `version`; its package is delivered as told.
     Q_INVOKABLE void offer(const QString &version, Delivery delivery);
+    // The check gets an answer with this result code and no version (1: up to date).
+    Q_INVOKABLE void answer(int resultCode);
+    // The check's connection closes before any answer.
+    Q_INVOKABLE void refuse();
     // Bytes of the package that arrive before a stall or a break.
     Q_INVOKABLE int partSize() const;
     Q_INVOKABLE int packageSize() const;

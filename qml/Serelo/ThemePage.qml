@@ -1,0 +1,49 @@
+import QtQuick
+import SystemContext 1.0
+import Serelo.Common 1.0
+import "Settings"
+
+// The theme choice. The theme is fixed for the life of the process, so choosing another
+// one asks to restart; the restart dialog stores it.
+Item {
+    id: page
+
+    readonly property string currentTheme: SystemContext.currentTheme
+    readonly property var themes: [
+        { "text": QT_TR_NOOP("Tobble"), "id": "Light" },
+        { "text": QT_TR_NOOP("Dark Mode"), "id": "Dark" }
+    ]
+
+    implicitWidth: Style.attachedAreaWidth
+    implicitHeight: Style.applicationHeight
+
+    PageHeader {
+        id: header
+
+        width: parent.width
+        title: qsTr("Theme")
+    }
+    Column {
+        x: 20
+        anchors.top: header.bottom
+        anchors.topMargin: 10
+
+        Repeater {
+            model: page.themes
+
+            ChoiceRow {
+                required property var modelData
+                required property int index
+
+                objectName: "themeRow" + index
+                text: qsTr(modelData.text)
+                checked: modelData.id === page.currentTheme
+                onClicked: {
+                    if (!checked)
+                        Context.actions.openChangeTheme(SystemContext.window.background,
+                                                        { "theme": modelData.id, "index": index })
+                }
+            }
+        }
+    }
+}
