@@ -71,9 +71,7 @@ void UpdateService::answer(int resultCode)
 
 void UpdateService::refuse()
 {
-    SereluxTest::HttpReply check;
-    check.dropAfter = 0;
-    m_server.script(CheckPath, check);
+    m_server.close();
 }
 
 int UpdateService::partSize() const

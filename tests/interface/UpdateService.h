@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void offer(const QString &version, Delivery delivery);
     // The check gets an answer with this result code and no version (1: up to date).
     Q_INVOKABLE void answer(int resultCode);
-    // The check's connection closes before any answer.
+    // The service is out of reach until the next start().
     Q_INVOKABLE void refuse();
     // Bytes of the package that arrive before a stall or a break.
     Q_INVOKABLE int partSize() const;
