@@ -8,7 +8,7 @@ import "Settings"
 
 // The interface language. The choice is stored on "Apply" and takes effect at the
 // restart the language dialog then offers.
-Item {
+AttachedPage {
     id: page
 
     property string currentLanguage: SystemContext.appLanguage()
@@ -36,26 +36,17 @@ Item {
         Context.actions.openChangeLanguage(SystemContext.window.background)
     }
 
-    implicitWidth: Style.attachedAreaWidth
-    implicitHeight: Style.applicationHeight
-
-    PageHeader {
-        id: header
-
-        width: parent.width
-        title: qsTr("Language")
-
-        GeneralButton {
-            objectName: "applyButton"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 83
-            height: 36
-            radius: 18
-            textSize: 15
-            text: qsTr("Apply")
-            visible: page.currentLanguage !== page.selectLanguage
-            onClicked: page.apply()
-        }
+    title: qsTr("Language")
+    headerItems: GeneralButton {
+        objectName: "applyButton"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 83
+        height: 36
+        radius: 18
+        textSize: 15
+        text: qsTr("Apply")
+        visible: page.currentLanguage !== page.selectLanguage
+        onClicked: page.apply()
     }
     ButtonGroup {
         id: choices
@@ -65,7 +56,7 @@ Item {
 
         objectName: "languageList"
         x: 20
-        anchors.top: header.bottom
+        anchors.top: page.header.bottom
         anchors.topMargin: 10
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10

@@ -19,6 +19,11 @@ Item {
     implicitWidth: Style.attachedAreaWidth
     implicitHeight: Style.applicationHeight
 
+    Rectangle {
+        width: parent.width
+        height: tabBar.y
+        color: Theme.primaryColorVariant50
+    }
     GeneralLabel {
         id: title
 

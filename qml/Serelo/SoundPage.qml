@@ -6,7 +6,7 @@ import Serelo.Controls 1.0
 import "Settings"
 
 // The sound notifications: each sound can be heard here and switched on or off.
-Item {
+AttachedPage {
     id: page
 
     enum SoundIndex {
@@ -42,18 +42,11 @@ Item {
         SereloDataCollection.systemSetting(SereloDataCollection.GENERAL_SOUNDNOTI, "play", String(row))
     }
 
-    implicitWidth: Style.attachedAreaWidth
-    implicitHeight: Style.applicationHeight
+    title: qsTr("Sound Notification")
 
-    PageHeader {
-        id: header
-
-        width: parent.width
-        title: qsTr("Sound Notification")
-    }
     Column {
         x: 20
-        anchors.top: header.bottom
+        anchors.top: page.header.bottom
         anchors.topMargin: 10
 
         Repeater {

@@ -5,7 +5,7 @@ import "Settings"
 
 // The theme choice. The theme is fixed for the life of the process, so choosing another
 // one asks to restart; the restart dialog stores it.
-Item {
+AttachedPage {
     id: page
 
     readonly property string currentTheme: SystemContext.currentTheme
@@ -14,18 +14,11 @@ Item {
         { "text": QT_TR_NOOP("Dark Mode"), "id": "Dark" }
     ]
 
-    implicitWidth: Style.attachedAreaWidth
-    implicitHeight: Style.applicationHeight
+    title: qsTr("Theme")
 
-    PageHeader {
-        id: header
-
-        width: parent.width
-        title: qsTr("Theme")
-    }
     Column {
         x: 20
-        anchors.top: header.bottom
+        anchors.top: page.header.bottom
         anchors.topMargin: 10
 
         Repeater {

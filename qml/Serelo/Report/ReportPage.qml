@@ -6,27 +6,18 @@ import "../Settings"
 
 // The frame of every report page: the header, and the cards in a column that scrolls
 // when it is taller than the page. A card that is not visible takes no room.
-Item {
+AttachedPage {
     id: page
 
-    property alias title: header.title
-    property alias backPage: header.backPage
     default property alias cards: cardColumn.data
 
-    implicitWidth: Style.attachedAreaWidth
-    implicitHeight: Style.applicationHeight
+    backPage: Config.AttachArea.SereloReportPage
 
-    PageHeader {
-        id: header
-
-        width: parent.width
-        backPage: Config.AttachArea.SereloReportPage
-    }
     Flickable {
         id: view
 
         objectName: "cardView"
-        anchors.top: header.bottom
+        anchors.top: page.header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
