@@ -19,6 +19,8 @@ TestCase {
         SystemContext.screenGoalTime = 2
         SystemContext.currentMonitorModel = SimulatedMonitors.named(test, SystemContext, SimulatedMonitors.sensorMonitor)
         verify(SystemContext.currentMonitorModel.lightEnable && SystemContext.currentMonitorModel.distanceEnable)
+        // As the main window does when a report page becomes current.
+        SereloReportControl.updateBlueLightTime()
     }
 
     function cleanupTestCase() {
@@ -62,6 +64,8 @@ TestCase {
         compare(card(page, "breaksCard").infoText, "60%")
         compare(card(page, "ambientLightCard").infoText, "Sometimes too dim")
         compare(card(page, "screenDistanceCard").infoText, "Appropriate")
+        for (const name of ["screenTimeCard", "blueLightCard", "breaksCard"])
+            compare(findChild(card(page, name), "time").text, "3:00 PM")
         verify(["screenTimeCard", "blueLightCard", "breaksCard", "ambientLightCard", "screenDistanceCard"]
                .every(name => card(page, name).visible))
     }
