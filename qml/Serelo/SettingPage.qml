@@ -62,7 +62,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: tabCell.index === 0 ? 0 : page.separatorWidth
                         height: 10
-                        color: Theme.neutralColorVariant100
+                        color: Theme.primaryColorVariant300
                     }
                     AbstractButton {
                         objectName: "tab" + tabCell.index

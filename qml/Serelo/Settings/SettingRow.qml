@@ -15,7 +15,7 @@ AbstractButton {
     property string value
     property bool highlighted: hovered
     default property alias trailing: trailingSlot.data
-    readonly property color textColor: highlighted ? Theme.primaryColorVariant650 : Theme.neutralColorVariant800
+    readonly property color textColor: highlighted ? Theme.primaryColorVariant650 : Theme.primaryColorVariant750
 
     implicitWidth: 460
     implicitHeight: 50

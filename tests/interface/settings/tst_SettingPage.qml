@@ -54,7 +54,7 @@ TestCase {
         verify(tab.checked)
         compare(shownTab(page), tabDocuments[data.index])
         waitForRendering(page)
-        grabImage(page).save(Screenshots.path("Settings-" + data.tag + "-" + SystemContext.currentTheme))
+        grabImage(page).save(Screenshots.path("Settings-tab-" + data.tag + "-" + SystemContext.currentTheme))
     }
 
     function test_unknownTabShowsGeneral() {
