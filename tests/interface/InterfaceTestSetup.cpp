@@ -9,6 +9,7 @@
 #include "XEnvironment.h"
 #include "XNetworkContext.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -17,6 +18,9 @@
 #include <QtQml/qqml.h>
 
 namespace {
+
+// Web addresses go to the test program, never to a browser of the machine.
+const QStringList WebSchemes{QStringLiteral("http"), QStringLiteral("https")};
 
 // A suite may run against a prepared usage report: SERELUX_TEST_REPORT_STORE names a JSON
 // file of stored days and SERELUX_TEST_REPORT_NOW the local date-time the report stands at.
@@ -71,6 +75,8 @@ void InterfaceTestSetup::applicationAvailable()
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestProgram", &m_program);
+    for (const QString &scheme : WebSchemes)
+        QDesktopServices::setUrlHandler(scheme, &m_program, "openUrl");
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "UpdateService", &m_updateService);
 }
 
@@ -87,6 +93,8 @@ void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 void InterfaceTestSetup::cleanupTestCase()
 {
     m_clock.uninstall();
+    for (const QString &scheme : WebSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void InterfaceTestSetup::failOn(const QList<QQmlError> &warnings)

@@ -32,3 +32,9 @@ bool TestProgram::hasAutostartEntry() const
     return QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                              + QStringLiteral("/autostart/Serelux.desktop"));
 }
+
+void TestProgram::openUrl(const QUrl &url)
+{
+    m_openedUrls.append(url);
+    Q_EMIT openedUrlsChanged();
+}

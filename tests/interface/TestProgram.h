@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
 
 class QQmlEngine;
@@ -14,11 +15,14 @@ class TestProgram : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int quitRequests READ quitRequests NOTIFY quitRequestsChanged)
+    Q_PROPERTY(QList<QUrl> openedUrls READ openedUrls NOTIFY openedUrlsChanged)
 
 public:
     void watch(QQmlEngine *engine);
 
     int quitRequests() const { return m_quitRequests; }
+    // Web pages the program asked the desktop to open; none reaches a browser.
+    QList<QUrl> openedUrls() const { return m_openedUrls; }
 
     Q_INVOKABLE void useAsMainWindow(QQuickWindow *window);
 
@@ -28,9 +32,15 @@ public:
     // The program's entry in the user's autostart folder (in the temporary home).
     Q_INVOKABLE bool hasAutostartEntry() const;
 
+public Q_SLOTS:
+    // The desktop's handler of web addresses while the tests run.
+    void openUrl(const QUrl &url);
+
 Q_SIGNALS:
     void quitRequestsChanged();
+    void openedUrlsChanged();
 
 private:
     int m_quitRequests = 0;
+    QList<QUrl> m_openedUrls;
 };

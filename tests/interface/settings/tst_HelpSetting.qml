@@ -161,6 +161,14 @@ TestCase {
         compare(recorder.calls, [])
     }
 
+    function test_supportOpensTheSupportPage() {
+        const opened = TestProgram.openedUrls.length
+        mouseClick(findChild(tab, "supportRow"))
+        compare(TestProgram.openedUrls.length, opened + 1)
+        compare(TestProgram.openedUrls[opened].toString(), "https://www.corvane.com/support/serelux")
+        compare(recorder.calls, [["systemSetting", SereloDataCollection.HELP_SUPPORT, "", ""]])
+    }
+
     width: 500
     height: 440
     visible: true
