@@ -86,7 +86,7 @@ AttachedPage {
             checkable: true
             ButtonGroup.group: choices
             text: modelData.text
-            onClicked: {
+            onActivated: {
                 list.currentIndex = index
                 page.selectLanguage = modelData.id
                 page.selectLanguageName = modelData.name
@@ -95,7 +95,7 @@ AttachedPage {
             Component.onCompleted: {
                 if (modelData.id === page.currentLanguage) {
                     checked = true
-                    clicked()
+                    activated()
                 }
             }
         }

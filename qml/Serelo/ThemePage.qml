@@ -31,7 +31,7 @@ AttachedPage {
                 objectName: "themeRow" + index
                 text: qsTr(modelData.text)
                 checked: modelData.id === page.currentTheme
-                onClicked: {
+                onActivated: {
                     if (!checked)
                         Context.actions.openChangeTheme(SystemContext.window.background,
                                                         { "theme": modelData.id, "index": index })

@@ -24,7 +24,7 @@ Item {
             visible: Context.isModelSupported
             iconSource: "qrc:/image/svg/icon_report.svg"
             text: qsTr("Serelo Report")
-            onClicked: {
+            onActivated: {
                 Context.attachAreaIndex = Config.AttachArea.SereloReportPage
                 SereloDataCollection.systemSetting(SereloDataCollection.SERELO_REPORT)
             }
@@ -41,7 +41,7 @@ Item {
                 objectName: "pageRow" + index
                 text: qsTr(modelData.text)
                 value: index === 0 ? Theme.themeName : ""
-                onClicked: Context.attachAreaIndex = modelData.page
+                onActivated: Context.attachAreaIndex = modelData.page
 
                 ArrowImage {}
             }

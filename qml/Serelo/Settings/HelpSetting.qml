@@ -162,12 +162,12 @@ Item {
             objectName: "supportRow"
             iconSource: "qrc:/image/svg/icon_support.svg"
             text: qsTr("Support")
-            onClicked: help.buttonFunction(0)
+            onActivated: help.buttonFunction(0)
         }
         SettingRow {
             objectName: "termsRow"
             text: qsTr("Terms of Use")
-            onClicked: help.buttonFunction(1)
+            onActivated: help.buttonFunction(1)
 
             ArrowImage {}
         }

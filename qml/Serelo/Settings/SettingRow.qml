@@ -5,22 +5,33 @@ import Serelo.Theme 1.0
 
 // A 50 px row of a settings list: an optional icon, the title, an optional value and
 // whatever the row shows at its right (an arrow, a check mark, a switch). It is bold
-// in the highlight colour while hovered or chosen.
+// in the highlight colour while hovered or chosen. Rows act on `activated`: a double
+// click is one activation, where a button would report two clicks.
 AbstractButton {
     id: row
 
     property url iconSource: ""
     // Room left of the title, for the icon or for a row's own button.
-    property real leadingWidth: iconSource.toString() === "" ? 0 : 30
+    property real leadingWidth: String(iconSource) === "" ? 0 : 30
     property string value
     property bool highlighted: hovered
     default property alias trailing: trailingSlot.data
+    property bool secondClickOfDouble: false
     readonly property color textColor: highlighted ? Theme.primaryColorVariant650 : Theme.primaryColorVariant750
+
+    signal activated
 
     implicitWidth: 460
     implicitHeight: 50
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
+    onDoubleClicked: secondClickOfDouble = true
+    onClicked: {
+        if (secondClickOfDouble)
+            secondClickOfDouble = false
+        else
+            activated()
+    }
 
     background: Rectangle {
         color: row.highlighted ? Theme.primaryColorVariant100 : "transparent"
@@ -37,7 +48,7 @@ AbstractButton {
             height: 30
             sourceSize: Qt.size(30, 30)
             source: row.iconSource
-            visible: row.iconSource.toString() !== ""
+            visible: String(row.iconSource) !== ""
         }
         GeneralLabel {
             objectName: "title"

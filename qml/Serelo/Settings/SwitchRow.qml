@@ -13,7 +13,7 @@ SettingRow {
     signal switched(bool state)
 
     highlighted: hovered
-    onClicked: toggle.toggle()
+    onActivated: toggle.toggle()
 
     SwitchButton {
         id: toggle

@@ -70,6 +70,13 @@ TestCase {
         verify(!TestProgram.hasAutostartEntry())
     }
 
+    function test_doubleClickIsOneClick() {
+        const tab = makeTab()
+        mouseDoubleClickSequence(row(tab, 1))
+        compare(SystemContext.keepRunning, true)
+        compare(recorder.calls, [["systemSetting", SereloDataCollection.ADVANCE_KEEPRUNNINGAFTERCLOSE, "on", ""]])
+    }
+
     function test_makingTheTabWritesNothing() {
         SystemContext.keepRunning = true
         recorder.clear()

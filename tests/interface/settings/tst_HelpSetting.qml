@@ -135,6 +135,7 @@ TestCase {
         clickUpdate()
         tryCompare(update, "status", SereloAppUpdate.StatusNewVersionDownloaded, 10000)
         actions.closeOta()
+        settle()
         compare(shown(), ["INSTALL NOW", "Update is available. V1.3.2"])
         shoot("downloaded")
     }
