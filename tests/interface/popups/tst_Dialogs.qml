@@ -111,6 +111,20 @@ TestCase {
         compare(recorder.callsOf("sereloControl")[0][1], "wrong")
     }
 
+    function test_quizClosesFromElsewhere_data() {
+        return [
+            { "tag": "answered on the lock screen", "event": () => SereloQuiz.submit(SereloQuiz.answer) },
+            { "tag": "the break begins", "event": () => SereloController.countDownCompleted("fiveSecCountdown") }
+        ]
+    }
+
+    function test_quizClosesFromElsewhere(data) {
+        openQuiz()
+        data.event()
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+    }
+
     function test_breakLengthWrapsToTheShortest() {
         SystemContext.breakTime = 1800000
         actions.openForceBreakTimeSetting(test)
@@ -202,6 +216,22 @@ TestCase {
         settle()
         verify(!PopupDriver.anyLoaded(actions))
         compare(recorder.calls, [["monitorFunction", SereloDataCollection.BRIGHTNESS, "", moved]])
+    }
+
+    // A position chosen while the monitor is busy waits, and is written once it is free.
+    function test_brightnessWaitsWhileTheMonitorIsBusy() {
+        const monitor = selectMonitor("E27SX")
+        monitor.displayBrightness = 40
+        tryVerify(() => monitor.displayBrightness === 40 && !monitor.displayBrightnessIsBusy, 10000)
+        actions.openBrightnessAdjustment(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        popup.isBusy = true
+        popup.currentValue = 60
+        wait(200)
+        compare(monitor.displayBrightness, 40, "nothing is written while the monitor is busy")
+        popup.isBusy = false
+        tryVerify(() => monitor.displayBrightness === 60, 10000)
     }
 
     function test_volumeDialogShowsTheVolume() {
