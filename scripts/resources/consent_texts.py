@@ -20,10 +20,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from consent_words import WORDS  # noqa: E402
+from palette import LANGUAGES  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VERSION = {"eula": 1, "gdpr": 1}
-LANGUAGES = ["de", "en", "es", "fr", "it", "ja", "ko", "ru", "zh", "zh_TW"]
 
 # Text colours on the licence panels of each theme (light: dark green-grey text on
 # mint; dark: pale blue text on deep blue).

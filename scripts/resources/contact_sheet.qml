@@ -89,9 +89,7 @@ Item {
 
         function test_sheet() {
             wait(500);
-            const image = grabImage(sheet);
-            console.log("grabbed", image.width, image.height);
-            image.save(root.outputFile);
+            grabImage(sheet).save(root.outputFile);
         }
     }
 }

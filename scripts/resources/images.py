@@ -81,6 +81,10 @@ GLYPHS = {
     "bulb": stroke("M9.2 17.4h5.6 M10.2 20.5h3.6 M12 3.5a6 6 0 0 0-3.6 10.8c.6.5 .8 1.1 .8 1.8v1.3h5.6v-1.3c0-.7.2-1.3.8-1.8A6 6 0 0 0 12 3.5z"),
     "distance": stroke("M14 6.5h6a1.5 1.5 0 0 1 1.5 1.5v6a1.5 1.5 0 0 1-1.5 1.5h-6a1.5 1.5 0 0 1-1.5-1.5V8a1.5 1.5 0 0 1 1.5-1.5z M15.5 19h3 M17 15.5V19 M2.5 11h7.5 M4.5 9l-2 2 2 2 M8 9l2 2-2 2"),
     "monitor": MONITOR,
+    "report": stroke("M4.5 19.5h15 M7.5 16v-4 M12 16V7.5 M16.5 16v-6.5"),
+    "support": stroke("M5 13.5v-1.5a7 7 0 0 1 14 0v1.5 M5 13.5h2.5v4.5H6a1 1 0 0 1-1-1z M19 13.5h-2.5v4.5H18a1 1 0 0 0 1-1z M16.5 18.5c0 1.2-1.6 2-4.5 2"),
+    "warning": stroke("M12 4.2L20.6 19H3.4z M12 10v4.2") + '<circle cx="12" cy="16.8" r="1.2" fill="{c}"/>',
+    "download": stroke("M12 4.5v10 M8 10.8l4 4 4-4 M5 19.5h14"),
 }
 
 
@@ -223,6 +227,22 @@ def svg_images():
         images[f"icon_{name}.svg"] = round_button(g, C["primary500"], C["neutral000"], 36, glyph_ratio=0.6)
         images[f"icon_{name}_unselect.svg"] = round_button(g, C["primary100"], C["primary600"], 36,
                                                            ring=C["primary300"], glyph_ratio=0.6)
+
+    # Settings and popups: the back button, row marks, sound samples and the warning.
+    images["btn_previous_nor.svg"] = svg(36, 36, glyph("chevron_left", C["primary600"], 6, 6, 24))
+    images["btn_previous_hover.svg"] = svg(36, 36, circle(18, 18, 18, C["primary150"])
+                                           + glyph("chevron_left", C["primary750"], 6, 6, 24))
+    images["icon_report.svg"] = plain_glyph("report", C["primary500"], 24)
+    images["icon_support.svg"] = plain_glyph("support", C["primary500"], 24)
+    images["icon_arrow_right.svg"] = plain_glyph("chevron_right", C["primary500"], 24)
+    images["icon_check.svg"] = plain_glyph("check", C["primary500"], 20)
+    images["icon_warning.svg"] = plain_glyph("warning", C["brightnessHandle"], 40)
+    images["btn_sound_play.svg"] = round_button("play", C["primary500"], C["neutral000"], 30, glyph_ratio=0.7)
+    images["btn_sound_stop.svg"] = round_button("stop", C["primary500"], C["neutral000"], 30, glyph_ratio=0.7)
+    images["btn_sound_dis.svg"] = round_button("play", C["primary150"], C["neutral000"], 30, glyph_ratio=0.7)
+    defs, mark = logo_mark(8, 8, 56, "update")
+    images["icon_update.svg"] = svg(72, 72, mark + circle(58, 58, 12, C["primary600"], 'stroke="#ffffff" stroke-width="2"')
+                                    + glyph("download", "#ffffff", 49, 49, 18), defs)
 
     images["pause_ip.svg"] = pause_illustration()
     return images
@@ -439,9 +459,8 @@ def banner():
             + f'<path d="M66 110 q30 -34 60 -14 t70 -8 v14 h-130z" fill="{C["primary300"]}" fill-opacity="0.65"/>'
             + f'<path d="M66 112 q40 -22 80 -6 t50 -4 v8 h-130z" fill="{C["primary500"]}" fill-opacity="0.65"/>'
             + feature(90, "sun") + feature(130, "bulb") + feature(170, "distance"))
-    _, mascot = tobble(0, cx=206, cy=112, scale=0.42, uid="b")
-    mdefs, _ = tobble(0, uid="b")
-    return svg(260, 192, body + mascot, defs + mdefs)
+    mascot_defs, mascot = tobble(0, cx=206, cy=112, scale=0.42, uid="b")
+    return svg(260, 192, body + mascot, defs + mascot_defs)
 
 
 def png_sources():

@@ -9,7 +9,8 @@ Lengths that the program relies on:
 - the floating-countdown rings ("floatingwindow_NNNmin") run exactly their countdown
   (5 to 120 minutes), so a ring started at the elapsed time of a cycle shows its
   progress; they come in the light (folder root and "+Light") and the dark ("+Dark")
-  theme's colours.
+  theme's colours, each theme's copy also in every interface language's folder
+  ("+Dark/+de/..."), where the program's variant selection looks for it.
 
 The drawings are those of the still images (images.py), turned into Lottie shapes.
 
@@ -22,9 +23,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import images  # noqa: E402
-from images import C, DIGITS, GLYPHS  # noqa: E402
-from lottie_shapes import fill, group, stroke, static, svg_shapes, transform  # noqa: E402
-from palette import DARK  # noqa: E402
+from images import C  # noqa: E402
+from lottie_shapes import group, static, svg_shapes, transform  # noqa: E402
+from palette import DARK, LANGUAGES  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LOTTIE_DIR = os.path.join(ROOT, "qml", "image", "lottie")
@@ -59,20 +60,21 @@ def anim(*keys, easing=EASE):
     return {"a": 1, "k": frames}
 
 
-def layer(name, shapes, frames, p=(0, 0), a=(0, 0), s=(100, 100), r=0, o=100, index=1):
+def layer(name, shapes, frames, p=(0, 0), a=(0, 0), s=(100, 100), r=0, o=100):
+    """A shape layer over the whole animation; `animation` numbers it."""
     def prop(v):
         return v if isinstance(v, dict) else static(list(v) if isinstance(v, tuple) else v)
-    return {"ddd": 0, "ind": index, "ty": 4, "nm": name, "sr": 1, "ao": 0, "bm": 0,
+    return {"ddd": 0, "ty": 4, "nm": name, "sr": 1, "ao": 0, "bm": 0,
             "ks": {"o": prop(o), "r": prop(r), "p": prop(p), "a": prop(a), "s": prop(s)},
             "shapes": shapes, "ip": 0, "op": frames, "st": 0}
 
 
-def animation(name, width, height, fps, frames, layers, markers=()):
+def animation(name, width, height, fps, frames, layers):
+    """The animation file; `layers` front first."""
     for i, l in enumerate(layers, 1):
         l["ind"] = i
     return {"v": "5.7.4", "nm": name, "fr": fps, "ip": 0, "op": frames, "w": width, "h": height, "ddd": 0,
-            "assets": [], "layers": layers,
-            "markers": [{"cm": n, "tm": t, "dr": d} for n, t, d in markers]}
+            "assets": [], "layers": layers, "markers": []}
 
 
 def part_group(name, fragment, defs="", tr=None):
@@ -264,18 +266,19 @@ def countback(kind):
                          "o": static(0), "m": 1}])
     bell_pivot = (55, 54)
     glyph_name = "hourglass" if kind == "5sec" else "bell"
-    icon = group("icon", svg_shapes(images.glyph(glyph_name, C["primary600"], 41, 52, 28)),
+    icon = group("icon", svg_shapes(images.glyph(glyph_name, C["primary600"], 38, 49, 34)),
                  transform(p=bell_pivot, a=bell_pivot,
                            r=anim((12, 0), (18, 14), (24, -12), (30, 8), (36, -4), (42, 0))))
     content = [icon, progress, track]
     if kind == "5sec":
         for n in range(5, 0, -1):
             start = 10 + (5 - n) * 25
-            o = anim((0, 0, HOLD), (start, 0), (start + 3, 100, HOLD), (start + 22, 100), (start + 25, 0))
+            # Each number fades in over the last frames of the one before it.
+            o = anim((0, 0, HOLD), (start - 3, 0), (start, 100, HOLD), (start + 22, 100), (start + 25, 0))
             content.insert(0, group(f"count{n}", digits_group(str(n), 135, 48, 36, C["primary650"], 2.4),
                                     transform(o=o)))
         cup = group("cup", svg_shapes(images.glyph("cup", C["primary500"], 126, 44, 44)),
-                    transform(o=anim((0, 0, HOLD), (135, 0), (142, 100))))
+                    transform(o=anim((0, 0, HOLD), (132, 0), (135, 100))))
         content.insert(0, cup)
     else:
         text = "5:00" if kind == "5min" else "1:00"
@@ -393,8 +396,10 @@ def main():
     for minutes in RING_MINUTES:
         name = f"floatingwindow_{minutes:03d}min.json"
         emit(name, ring(minutes, *light))
-        emit(f"+Light/{name}", ring(minutes, *light))
-        emit(f"+Dark/{name}", ring(minutes, *dark))
+        for theme, colours in (("+Light", light), ("+Dark", dark)):
+            emit(f"{theme}/{name}", ring(minutes, *colours))
+            for language in LANGUAGES:
+                emit(f"{theme}/+{language}/{name}", ring(minutes, *colours))
 
     with open(TIMINGS, "w", encoding="utf-8") as f:
         f.write("# file\tframe rate\tduration (ms)\twidth\theight\n")

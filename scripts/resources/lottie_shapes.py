@@ -236,10 +236,10 @@ def _floats(text):
     return [float(v) for v in re.findall(r"-?(?:\d+\.?\d*|\.\d+)", text or "")]
 
 
-def _group_transform(spec):
+def _group_transform(text):
     """translate, scale and rotate of an SVG group as one Lottie group transform."""
     p, s, r, a = [0, 0], [100, 100], 0, [0, 0]
-    for name, args in re.findall(r"(\w+)\(([^)]*)\)", spec or ""):
+    for name, args in re.findall(r"(\w+)\(([^)]*)\)", text or ""):
         v = _floats(args)
         if name == "translate":
             p = [p[0] + v[0], p[1] + (v[1] if len(v) > 1 else 0)]

@@ -1,6 +1,9 @@
-"""The colours every generated resource is drawn from: the light and dark theme
+"""What every generated resource is made for: the colours of the light and dark theme
 palettes of qml/Serelo/Theme, named by their role there, so images, animations and
-texts match the interface they sit in."""
+texts match the interface they sit in, and the interface languages, which name the
+language folders of the theme variants ("+Dark/+de/...")."""
+
+LANGUAGES = ["de", "en", "es", "fr", "it", "ja", "ko", "ru", "zh", "zh_TW"]
 
 LIGHT = {
     "primary50": "#f6fffc",

@@ -36,8 +36,8 @@ chime() {
   local output=$1 length=$2
   shift 2
   local inputs=() i=0
-  for spec in "$@"; do
-    local freq=${spec%%:*} offset=${spec##*:}
+  for tone in "$@"; do
+    local freq=${tone%%:*} offset=${tone##*:}
     local note_len
     note_len=$(echo "$length - $offset" | bc -l)
     note "$work/n$i.wav" "$freq" "$note_len"

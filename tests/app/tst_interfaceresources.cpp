@@ -1,3 +1,6 @@
+#include "IsolatedHome.h"
+#include "SrResourceVariants.h"
+
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QDir>
@@ -19,7 +22,8 @@
 // program's Lottie element with the timing its generator wrote down, the lengths the
 // program relies on hold, every SVG draws with Qt's renderer, the sounds decode to the
 // length they were made with, and the licence and privacy texts are well-formed rich
-// text in every language and theme.
+// text in every language and theme, and the program's variant selection finds each
+// theme's and language's copy.
 class tst_InterfaceResources : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void darkTextsDifferOnlyInColour();
     void consentVersions_data();
     void consentVersions();
+    void themeVariantsAreSelected_data();
+    void themeVariantsAreSelected();
 
 private:
     struct Timing
@@ -180,10 +186,17 @@ void tst_InterfaceResources::lengthsTheProgramReliesOn_data()
     // A reminder stays up until its countdown animation stops.
     for (const char *name : {"countback_5min.json", "countback_1min.json", "countback_5sec.json"})
         QTest::newRow(name) << QString::fromLatin1(name) << qint64(7960);
-    // A floating ring started at the elapsed time of its countdown shows its progress.
-    for (const QString &theme : {QString(), QStringLiteral("+Light/"), QStringLiteral("+Dark/")}) {
+    // A floating ring started at the elapsed time of its countdown shows its progress,
+    // in every theme and language copy.
+    QStringList folders{QString()};
+    for (const QString &theme : Themes) {
+        folders.append(theme + QLatin1Char('/'));
+        for (const QString &language : Languages)
+            folders.append(theme + QStringLiteral("/+") + language + QLatin1Char('/'));
+    }
+    for (const QString &folder : folders) {
         for (int minutes = 5; minutes <= 120; minutes += 5) {
-            const QString file = theme + QStringLiteral("floatingwindow_%1min.json").arg(minutes, 3, 10, QLatin1Char('0'));
+            const QString file = folder + QStringLiteral("floatingwindow_%1min.json").arg(minutes, 3, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(file)) << file << qint64(minutes) * 60000;
         }
     }
@@ -310,5 +323,46 @@ void tst_InterfaceResources::consentVersions()
     QVERIFY(isNumber);
 }
 
-QTEST_MAIN(tst_InterfaceResources)
+void tst_InterfaceResources::themeVariantsAreSelected_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QUrl>("selected");
+    const QStringList files{QStringLiteral("image/lottie/floatingwindow_030min.json"),
+                            QStringLiteral("eula/eula.html"), QStringLiteral("gdpr/gdpr.html")};
+    for (const QString &theme : Themes) {
+        for (const QString &language : Languages) {
+            for (const QString &file : files) {
+                const qsizetype split = file.lastIndexOf(QLatin1Char('/')) + 1;
+                const QString variant = file.left(split) + theme + QStringLiteral("/+") + language
+                                        + QLatin1Char('/') + file.mid(split);
+                QTest::addRow("%s %s %s", qPrintable(theme), qPrintable(language), qPrintable(file))
+                    << language << theme.mid(1) << QUrl(QStringLiteral("qrc:/") + file)
+                    << QUrl(QStringLiteral("qrc:/") + variant);
+            }
+        }
+    }
+}
+
+void tst_InterfaceResources::themeVariantsAreSelected()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, theme);
+    QFETCH(QUrl, url);
+    QFETCH(QUrl, selected);
+    SrResourceVariants::setAppLanguage(language);
+    QCOMPARE(SrResourceVariants::urlSelect(url, theme), selected);
+}
+
+int main(int argc, char **argv)
+{
+    // The variant selection reads the stored interface language.
+    SereluxTest::IsolatedHome home;
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_interfaceresources"));
+    tst_InterfaceResources test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_interfaceresources.moc"
