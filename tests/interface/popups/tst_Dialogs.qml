@@ -153,6 +153,10 @@ TestCase {
             // The monitor shows "Standard"; the user picks the second row.
             { "tag": "picture-mode", "monitor": "E27SX", "start": monitor => monitor.displayColorModeList[0],
                 "startRow": 0, "pick": 1, "written": monitor => monitor.displayColorModeList[1] },
+            // A monitor whose low blue light is one mode, without levels, gets that mode.
+            { "tag": "low-blue-light-without-levels", "monitor": "E27SX", "start": monitor => monitor.displayColorModeList[0],
+                "startRow": 0, "pick": monitor => monitor.displayColorModeList.findIndex(node => node.type === "Low Blue Light"),
+                "written": monitor => monitor.displayColorModeList.find(node => node.type === "Low Blue Light") },
             // A low-blue-light level stands under its row, which sets the first level.
             { "tag": "low-blue-light", "monitor": "B24LB", "start": monitor => monitor.lowBlueLightColorModeList[1],
                 "startRow": monitor => monitor.displayColorModeList.findIndex(node => node.type === "Low Blue Light"),
@@ -172,9 +176,11 @@ TestCase {
         shoot("colormode-" + data.tag)
         const list = findChild(popup.contentItem, "modeList")
         if (data.pick !== undefined) {
-            list.positionViewAtIndex(data.pick, ListView.Contain)
-            mouseClick(list.itemAtIndex(data.pick))
-            compare(popup.colorMode, data.pick)
+            const pick = typeof data.pick === "function" ? data.pick(monitor) : data.pick
+            verify(pick >= 0)
+            list.positionViewAtIndex(pick, ListView.Contain)
+            mouseClick(list.itemAtIndex(pick))
+            compare(popup.colorMode, pick)
         }
         PopupDriver.click(test, popup, "confirmButton")
         settle()
