@@ -45,3 +45,21 @@ function texts(test, popup) {
         "central": visibleText("centralButton")
     }
 }
+
+// Presses a key as the user does. Keys reach only the active window, and suites that
+// run side by side on one X server take the activation from each other; so the test's
+// window (its `testWindow`) asks for it back first.
+function press(test, key) {
+    const window = test.testWindow
+    test.tryVerify(() => {
+        if (!window.active)
+            window.requestActivate()
+        return window.active
+    }, 10000, "the test window is active")
+    test.keyClick(key)
+}
+
+function type(test, text) {
+    for (const character of text)
+        press(test, character)
+}

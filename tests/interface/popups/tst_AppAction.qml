@@ -12,6 +12,7 @@ import "PopupDriver.js" as PopupDriver
 TestCase {
     id: test
 
+    readonly property var testWindow: Window.window
     // The steps every quit and restart takes, in their order.
     readonly property var quitSteps: [
         ["SereloReportControl.updateBlueLightTime"],
@@ -234,9 +235,8 @@ TestCase {
         compare(findChild(quiz.contentItem, "question").text, SereloQuiz.operandLeft + " x " + SereloQuiz.operandRight + " = ?")
         shoot("arithmetic")
         verify(SereloController.isRunning, "the countdown goes on while the question is open")
-        for (const digit of String(SereloQuiz.answer))
-            keyClick(digit)
-        keyClick(Qt.Key_Return)
+        PopupDriver.type(test, String(SereloQuiz.answer))
+        PopupDriver.press(test, Qt.Key_Return)
         settle()
         compare(SereloController.status, SereloController.StatusReady)
         verify(!PopupDriver.anyLoaded(actions))

@@ -14,6 +14,7 @@ import "PopupDriver.js" as PopupDriver
 TestCase {
     id: test
 
+    readonly property var testWindow: Window.window
     property var storedBreakTime
     property var storedGoal
 
@@ -66,18 +67,13 @@ TestCase {
         return PopupDriver.shown(test, actions)
     }
 
-    function type(text) {
-        for (const character of text)
-            keyClick(character)
-    }
-
     // A wrong answer shows in the error colour and holds the field and the button for a
     // second; then the field is empty and takes the keyboard again.
     function test_wrongAnswerHoldsTheFieldForASecond() {
         const quiz = openQuiz()
         const field = findChild(quiz.contentItem, "answer")
         const submit = PopupDriver.button(test, quiz, "centralButton")
-        type(String(SereloQuiz.answer + 1))
+        PopupDriver.type(test, String(SereloQuiz.answer + 1))
         PopupDriver.click(test, quiz, "centralButton")
         compare(field.color, Theme.answerIncorrectColor)
         verify(!submit.enabled)
@@ -98,14 +94,14 @@ TestCase {
 
     function test_answerField(data) {
         const quiz = openQuiz()
-        type(data.keys)
+        PopupDriver.type(test, data.keys)
         compare(findChild(quiz.contentItem, "answer").text, data.shown)
     }
 
     // Enter submits only a typed answer; the button takes an empty one as 0, which is wrong.
     function test_emptyAnswer() {
         const quiz = openQuiz()
-        keyClick(Qt.Key_Return)
+        PopupDriver.press(test, Qt.Key_Return)
         compare(recorder.calls, [])
         PopupDriver.click(test, quiz, "centralButton")
         compare(recorder.callsOf("sereloControl")[0][1], "wrong")
@@ -157,6 +153,10 @@ TestCase {
             // The monitor shows "Standard"; the user picks the second row.
             { "tag": "picture-mode", "monitor": "E27SX", "start": monitor => monitor.displayColorModeList[0],
                 "startRow": 0, "pick": 1, "written": monitor => monitor.displayColorModeList[1] },
+            // A monitor whose low blue light is one mode, without levels, gets that mode.
+            { "tag": "low-blue-light-without-levels", "monitor": "E27SX", "start": monitor => monitor.displayColorModeList[0],
+                "startRow": 0, "pick": monitor => monitor.displayColorModeList.findIndex(node => node.type === "Low Blue Light"),
+                "written": monitor => monitor.displayColorModeList.find(node => node.type === "Low Blue Light") },
             // A low-blue-light level stands under its row, which sets the first level.
             { "tag": "low-blue-light", "monitor": "B24LB", "start": monitor => monitor.lowBlueLightColorModeList[1],
                 "startRow": monitor => monitor.displayColorModeList.findIndex(node => node.type === "Low Blue Light"),
@@ -176,9 +176,11 @@ TestCase {
         shoot("colormode-" + data.tag)
         const list = findChild(popup.contentItem, "modeList")
         if (data.pick !== undefined) {
-            list.positionViewAtIndex(data.pick, ListView.Contain)
-            mouseClick(list.itemAtIndex(data.pick))
-            compare(popup.colorMode, data.pick)
+            const pick = typeof data.pick === "function" ? data.pick(monitor) : data.pick
+            verify(pick >= 0)
+            list.positionViewAtIndex(pick, ListView.Contain)
+            mouseClick(list.itemAtIndex(pick))
+            compare(popup.colorMode, pick)
         }
         PopupDriver.click(test, popup, "confirmButton")
         settle()
@@ -212,7 +214,7 @@ TestCase {
         const moved = popup.currentValue
         verify(moved > 70 && moved < 80, "the slider is at " + moved)
         tryVerify(() => monitor.displayBrightness === moved && !monitor.displayBrightnessIsBusy, 10000)
-        keyClick(Qt.Key_Escape)
+        PopupDriver.press(test, Qt.Key_Escape)
         settle()
         verify(!PopupDriver.anyLoaded(actions))
         compare(recorder.calls, [["monitorFunction", SereloDataCollection.BRIGHTNESS, "", moved]])
@@ -244,7 +246,7 @@ TestCase {
         compare(popup.buttonImageUrl, SystemContext.volume > 0 ? "qrc:/image/svg/icon_volume.svg"
                                                               : "qrc:/image/svg/icon_volume0.svg")
         shoot("volume")
-        keyClick(Qt.Key_Escape)
+        PopupDriver.press(test, Qt.Key_Escape)
         settle()
         compare(recorder.calls, [["monitorFunction", SereloDataCollection.VOLUME, "", SystemContext.volume]])
     }

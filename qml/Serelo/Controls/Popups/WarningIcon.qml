@@ -1,19 +1,9 @@
 import QtQuick
-import Serelo.Controls 1.0
-import Serelo.Theme 1.0
 
-// The round warning mark of the update and log dialogs.
-Rectangle {
+// The warning mark of the update and log dialogs.
+Image {
     width: 40
-    height: width
-    radius: width / 2
-    color: Theme.brightnessColor
-
-    GeneralLabel {
-        anchors.centerIn: parent
-        text: "!"
-        color: Theme.neutralColorVariant000
-        font.pixelSize: parent.width * 0.6
-        font.bold: true
-    }
+    height: 40
+    sourceSize: Qt.size(width, height)
+    source: "qrc:/image/svg/icon_warning.svg"
 }
