@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Pausenquote</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>Anzahl der Pausen</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>Jede Stunde eine Minute Pause: Serelo-Abzeichen.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Serelux automatisch starten</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>Serelux nach dem Schließen des Fensters weiter ausführen</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>Serelux beim Start des Timers minimieren</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>Schwebenden Timer anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Lichterinnerung</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilität des Umgebungslichts</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>Tipp: L.D.-Funktion einschalten</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>Genießen Sie optimalen Sehkomfort: Helligkeit und Farbtemperatur des Bildschirms passen sich automatisch der Umgebung an.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>Tipp: Lichterinnerung einschalten</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>Zu wenig Umgebungslicht kann die Augen anstrengen und zu Beschwerden und Sehproblemen führen.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Serelux beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Möchten Sie Serelux wirklich beenden? Ihr Fortschritt geht verloren.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>Timer stoppen</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>Zum Entsperren bitte die Antwort eingeben:</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>Wenn Sie den Timer stoppen, wird der Bildschirm gesperrt. Timer wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Gerät nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>Bitte wählen Sie das Gerät erneut aus.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>Mehrere Monitore erkannt</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>Ihr Computer unterstützt nur einen Monitor. Bitte trennen Sie die anderen Monitore.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>Design ändern</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>Starten Sie Serelux neu, um das neue Design zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>Starten Sie Serelux neu, um die neue Sprache zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>Zeit der Zwangspause</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>Legen Sie fest, wie lange Ihre Augen sich ausruhen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>Ziel festlegen</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>Tägliche Bildschirmzeit</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Blaulichtschutz</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>Gesamtzeit mit eingeschaltetem Blaulichtschutz.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>Weniger blaues Licht mindert die Ermüdung der Augen bei langer Bildschirmarbeit. Wir empfehlen, den Blaulichtfilter einzuschalten.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>Ihre Augen verdienen eine Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>Jetzt testen</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Tonsignale</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo-Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>Std.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>Ein Update ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>UPDATE SUCHEN</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Dies ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>LADEN</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>ERNEUT</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Keine Internetverbindung. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>Auto-Update</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>Letzte Prüfung: </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>Gerätesprache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>Entsperren</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>Das Update wird heruntergeladen. Das kann einige Minuten dauern.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>Download abbrechen</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>Der Download ist fehlgeschlagen. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>Möchten Sie den Download der neuen Version wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>Nicht genug Speicherplatz für das Update.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>Update-Hinweis</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>Bestätigen Sie das Update oder brechen Sie ab, um die aktuelle Version weiter zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>Aktuelle Version: </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>Neueste Version: </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>Nach dem Update werden die folgenden Modelle nicht mehr unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>Bildschirmabstand</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Abstandserinnerung</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilität des Bildschirmabstands</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>Tipp: Abstandserinnerung einschalten</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>Zu nah am Bildschirm belastet die Augen und führt zu Ermüdung und Beschwerden.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>Bildschirmzeit</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>In den letzten sieben Tagen</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo-Bericht</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>Bildschirmzeit</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Blaulichtschutz</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Pausenquote</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilität des Umgebungslichts</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilität des Bildschirmabstands</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>Pausenzeit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Tonsignale</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Dunkelmodus</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>Keine Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Keine Internetverbindung. Bitte prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>Protokoll-ID</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>Bitte kopieren Sie die Protokoll-ID und senden Sie sie an den Corvane-Kundendienst. Wir helfen Ihnen gern.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

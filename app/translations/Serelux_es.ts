@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Tasa de pausas cumplidas</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>Número de pausas realizadas</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>Un minuto de pausa cada hora: insignias de Serelo.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semana pasada</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Iniciar Serelux automáticamente</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>Mantener Serelux activo al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>Minimizar Serelux al activar el temporizador</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>Activar temporizador flotante</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Luz ambiental</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Aviso de luz</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Estabilidad de la luz ambiental</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>Sugerencia: active la función L.D.</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>Disfrute de la máxima comodidad visual: el brillo y la temperatura de color de la pantalla se ajustan solos al entorno.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>Sugerencia: active el aviso de luz</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>La poca luz ambiental puede causar fatiga visual, molestias y problemas de visión.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Salir de Serelux</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>¿Seguro que quiere salir de Serelux? Perderá su progreso.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>Detener temporizador</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>Para desbloquear, escriba la respuesta:</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>Al detener el temporizador se bloqueará la pantalla. ¿Seguro que quiere detenerlo?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Dispositivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>Vuelva a seleccionar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>Varios monitores detectados</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>Su ordenador solo admite un monitor. Desconecte los demás monitores.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>Cambio de tema</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>Reinicie Serelux para aplicar el nuevo tema.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Cambio de idioma</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>Reinicie Serelux para aplicar el nuevo idioma.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>Duración de la pausa forzada</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>Elija cuánto tiempo descansarán sus ojos.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>Tiempo de pantalla diario</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protección luz azul</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>Tiempo total con la protección de luz azul activada.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>Reducir la luz azul alivia la fatiga visual por el uso prolongado de la pantalla. Le recomendamos activar la función Luz azul baja.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semana pasada</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>Sus ojos merecen un descanso</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>Probar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Avisos sonoros</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Informe Serelo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>Hay una actualización disponible.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>ACTUALIZAR</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Esta es la versión más reciente.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>DESCARGAR</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>INSTALAR</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>REINTENTAR</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Sin conexión a Internet. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>Actualización automática</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>Última comprobación: </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Asistencia</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>Idioma del dispositivo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>Descargando la actualización. Puede tardar unos minutos.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>Detener descarga</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>No se pudo descargar el software. ¿Quiere volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>¿Seguro que quiere cancelar la descarga de la nueva versión?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>No hay espacio suficiente para descargar la actualización.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>Aviso de actualización</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>Confirme la actualización o cancele para seguir usando la versión actual.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>Versión actual: </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>Última versión: </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>Tras la actualización, los siguientes modelos dejarán de ser compatibles.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>Distancia a la pantalla</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Aviso de distancia</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Estabilidad de la distancia</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>Sugerencia: active el aviso de distancia</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>Estar muy cerca de la pantalla fuerza la vista y causa fatiga y molestias.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>Tiempo de pantalla</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semana pasada</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>En los últimos siete días</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Informe Serelo</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>Tiempo de pantalla</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protección luz azul</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Tasa de pausas cumplidas</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Estabilidad de la luz ambiental</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Estabilidad de la distancia</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>Tiempo de pausa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Avisos sonoros</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>Sin conexión de red</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Sin conexión a Internet. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID de registro</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>Copie el ID de registro y envíelo al servicio de atención al cliente de Corvane. Estaremos encantados de ayudarle.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Taux de pauses réalisées</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>Nombre de pauses prises</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>Une minute de pause par heure : badges Serelo.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Démarrer Serelux automatiquement</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>Garder Serelux actif après fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>Réduire Serelux quand le minuteur démarre</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>Activer le minuteur flottant</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Lumière ambiante</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Rappel lumière</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilité de la lumière ambiante</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>Conseil : activez la fonction L.D.</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>Profitez d&apos;un confort visuel optimal : la luminosité et la température de couleur de l&apos;écran s&apos;adaptent automatiquement à l&apos;environnement.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>Conseil : activez le rappel lumière</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>Un éclairage insuffisant peut fatiguer les yeux et causer inconfort et troubles visuels.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Quitter Serelux</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Voulez-vous vraiment quitter Serelux ? Votre progression sera perdue.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>Arrêter le minuteur</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>Pour déverrouiller, saisissez la réponse :</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>L&apos;écran sera verrouillé si vous arrêtez le minuteur. Voulez-vous vraiment l&apos;arrêter ?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Appareil introuvable</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>Veuillez mettre à jour le choix de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>Plusieurs moniteurs détectés</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>Votre ordinateur ne prend en charge qu&apos;un seul moniteur. Débranchez les autres.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>Changement de thème</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>Redémarrez Serelux pour appliquer le nouveau thème.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Changement de langue</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>Redémarrez Serelux pour appliquer la nouvelle langue.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>Durée de la pause imposée</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>Choisissez combien de temps vos yeux se reposent.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>Temps d&apos;écran quotidien</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protection lumière bleue</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>Durée totale avec la protection lumière bleue activée.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>Réduire la lumière bleue atténue la fatigue visuelle due aux longues heures d&apos;écran. Nous vous conseillons d&apos;activer la Lumière bleue réduite.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>Vos yeux méritent une pause</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>Essayer</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Notifications sonores</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Rapport Serelo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>Une mise à jour est disponible.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>VÉRIFIER MAJ</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Vous avez la dernière version.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>RÉESSAYER</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Pas de connexion Internet. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>Mise à jour auto</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>Dernière vérification : </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>Langue de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>Téléchargement de la mise à jour. Cela peut prendre quelques minutes.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>Le téléchargement a échoué. Voulez-vous réessayer ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>Voulez-vous vraiment annuler le téléchargement de la nouvelle version ?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>Espace disque insuffisant pour télécharger la mise à jour.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>Avis de mise à jour</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>Confirmez la mise à jour ou annulez pour garder la version actuelle.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>Version actuelle : </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>Dernière version : </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>Après la mise à jour, les modèles suivants ne seront plus pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>Distance à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Rappel distance</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilité de la distance</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>Conseil : activez le rappel distance</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>Être trop près de l&apos;écran sollicite les yeux et entraîne fatigue et inconfort.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>Temps d&apos;écran</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>Ces sept derniers jours</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Rapport Serelo</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>Temps d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protection lumière bleue</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Taux de pauses réalisées</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilité de la lumière ambiante</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilité de la distance</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>Temps de pause</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Décompte</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Notifications sonores</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>Aucune connexion réseau</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Pas de connexion Internet. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID du journal</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>Copiez l&apos;ID du journal et envoyez-le au service client Corvane. Nous serons ravis de vous aider.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Tasso di pause completate</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>Numero di pause fatte</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>Un minuto di pausa ogni ora: badge Serelo.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Settimana scorsa</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Avvia Serelux automaticamente</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>Mantieni Serelux attivo dopo la chiusura</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>Riduci Serelux all&apos;avvio del timer</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>Attiva timer flottante</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Luce ambientale</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Avviso luce</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilità della luce ambientale</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>Suggerimento: attiva la funzione L.D.</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>Goditi il massimo comfort visivo: luminosità e temperatura colore dello schermo si adattano automaticamente all&apos;ambiente.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>Suggerimento: attiva l&apos;avviso luce</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>Una luce ambientale scarsa può affaticare gli occhi e causare fastidi e disturbi visivi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Esci da Serelux</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Vuoi davvero uscire da Serelux? I progressi andranno persi.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>Ferma il timer</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>Per sbloccare, inserisci la risposta:</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>Se fermi il timer, lo schermo verrà bloccato. Vuoi davvero fermarlo?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Dispositivo non trovato</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>Aggiorna la selezione del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>Rilevati più monitor</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>Il computer supporta un solo monitor. Scollega gli altri monitor.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>Cambio tema</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>Riavvia Serelux per applicare il nuovo tema.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Cambio lingua</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>Riavvia Serelux per applicare la nuova lingua.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>Durata della pausa forzata</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>Scegli quanto tempo far riposare gli occhi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>Tempo schermo giornaliero</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protezione luce blu</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>Tempo totale con la protezione luce blu attiva.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>Ridurre la luce blu allevia l&apos;affaticamento visivo dovuto al lungo uso dello schermo. Ti consigliamo di attivare Luce blu ridotta.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Settimana scorsa</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>I tuoi occhi meritano una pausa</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>in corso</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>Prova ora</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Notifiche sonore</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Report Serelo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>ore</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>È disponibile un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>AGGIORNAMENTI</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Questa è la versione più recente.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>SCARICA</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>INSTALLA</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>RIPROVA</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Nessuna connessione a Internet. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>Aggiornamento automatico</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>Ultimo controllo: </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Condizioni d&apos;uso</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>Lingua del dispositivo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>Sblocca</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>Download dell&apos;aggiornamento in corso. Potrebbe richiedere qualche minuto.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>Download non riuscito. Vuoi riprovare?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>Vuoi davvero annullare il download della nuova versione?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>Spazio su disco insufficiente per scaricare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>Avviso di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>Conferma l&apos;aggiornamento o annulla per continuare a usare la versione attuale.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>Versione attuale: </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>Ultima versione: </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>Dopo l&apos;aggiornamento i seguenti modelli non saranno più supportati.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>Distanza dallo schermo</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Avviso distanza</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilità della distanza</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>Suggerimento: attiva l&apos;avviso distanza</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>Stare troppo vicino allo schermo affatica gli occhi e causa fastidio.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>Tempo schermo</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Settimana scorsa</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>Negli ultimi sette giorni</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Report Serelo</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>Tempo schermo</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protezione luce blu</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Tasso di pause completate</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Stabilità della luce ambientale</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Stabilità della distanza</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>Tempo di pausa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Notifiche sonore</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Modalità scura</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>Nessuna connessione di rete</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Nessuna connessione a Internet. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID registro</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>Copia l&apos;ID registro e invialo all&apos;assistenza clienti Corvane. Saremo lieti di aiutarti.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>休憩達成率</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>休憩回数</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>1時間ごとに1分の休憩：Serelo 達成バッジ</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>先週</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Serelux を自動的に起動</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>ウィンドウを閉じた後も Serelux を実行</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>タイマー開始時に Serelux を最小化</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>フローティングタイマーを有効化</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>周囲の明るさ</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>明るさリマインダー</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>周囲の明るさの安定度</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>おすすめ：L.D. 機能をオン</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>画面の明るさと色温度が周囲の環境に合わせて自動調整され、快適に見られます。</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>おすすめ：明るさリマインダーをオン</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>周囲が暗すぎると、目の疲れや不快感、視覚の不調につながることがあります。</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Serelux を終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Serelux を終了しますか？進行状況は失われます。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>タイマーを停止</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>ロックを解除するには答えを入力してください：</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>タイマーを停止すると画面がロックされます。停止しますか？</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>デバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>デバイスを選択し直してください。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>複数のモニターを検出</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>お使いのコンピューターは1台のモニターにのみ対応しています。他のモニターを外してください。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>テーマの変更</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>新しいテーマを適用するには Serelux を再起動してください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>言語の変更</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>新しい言語を適用するには Serelux を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>強制休憩の時間設定</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>目を休める時間を設定してください。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>目標設定</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>1日の画面時間</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>ブルーライト保護</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>ブルーライト保護がオンだった合計時間。</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>ブルーライトを減らすと、長時間の画面使用による目の疲れを和らげることができます。ブルーライト軽減機能をオンにすることをおすすめします。</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>先週</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>目にもひと休みが必要です</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>試してみる</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo レポート</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>アップデートがあります。</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>今すぐインストール</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>インターネットに接続されていません。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自動更新</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>最終確認日：</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>利用規約</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>デバイスの言語</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>ロック解除</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>アップデートをダウンロードしています。数分かかる場合があります。</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>ダウンロードを中止</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>ダウンロードに失敗しました。もう一度お試しになりますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>新しいバージョンのダウンロードを中止しますか？</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>アップデートをダウンロードするための空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>アップグレードのお知らせ</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>アップグレードを確定するか、キャンセルして現在のバージョンを引き続きご利用ください。</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>現在のバージョン：</translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>最新バージョン：</translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>アップデート後、次のモデルはサポート対象外になります。</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>画面との距離</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>距離リマインダー</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>画面距離の安定度</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>おすすめ：距離リマインダーをオン</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>画面に近づきすぎると目に負担がかかり、疲れや不快感の原因になります。</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>画面時間</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>先週</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>過去7日間</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo レポート</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>画面時間</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>ブルーライト保護</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>休憩達成率</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>周囲の明るさの安定度</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>画面距離の安定度</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>休憩時間</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>通知音</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>ダークモード</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>ネットワークに接続されていません</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>インターネットに接続されていません。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ログ ID</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>ログ ID をコピーして Corvane カスタマーサービスにお送りください。喜んでお手伝いします。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

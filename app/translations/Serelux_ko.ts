@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>휴식 달성률</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>휴식 횟수</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>매시간 1분 휴식: Serelo 달성 배지</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>지난주</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Serelux 자동 시작</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>창을 닫은 후에도 Serelux 실행 유지</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>타이머 시작 시 Serelux 최소화</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>플로팅 타이머 사용</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>주변광</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>조도 알림</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>주변광 안정도</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>제안: L.D. 기능 켜기</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>화면 밝기와 색온도가 주변 환경에 맞게 자동으로 조절되어 눈이 편안합니다.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>제안: 조도 알림 켜기</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>주변이 너무 어두우면 눈의 피로와 불편함, 시력 문제가 생길 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Serelux 종료</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Serelux를 종료하시겠습니까? 진행 상황이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>타이머 정지</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>잠금을 해제하려면 답을 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>타이머를 정지하면 화면이 잠깁니다. 정지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>장치를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>장치를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>여러 모니터 감지됨</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>이 컴퓨터는 모니터 1대만 지원합니다. 다른 모니터를 분리하세요.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>테마 변경</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>새 테마를 적용하려면 Serelux를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>언어 변경</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>새 언어를 적용하려면 Serelux를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>강제 휴식 시간 설정</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>눈을 쉬게 할 시간을 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>목표 설정</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>일일 화면 사용 시간</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>블루라이트 보호</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>블루라이트 보호를 켠 총 시간입니다.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>블루라이트를 줄이면 오랜 화면 사용으로 인한 눈의 피로를 덜 수 있습니다. 블루라이트 감소 기능을 켜는 것을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>지난주</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>눈에도 제때 휴식이 필요해요</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>색상 모드</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>지금 사용</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>알림음</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo 리포트</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>시간</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>업데이트가 있습니다.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>지금 설치</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>인터넷에 연결되어 있지 않습니다. 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>자동 업데이트</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>마지막 확인: </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>이용 약관</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>장치 언어</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>잠금 해제</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>업데이트를 다운로드하는 중입니다. 몇 분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>다운로드 중지</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>다운로드에 실패했습니다. 다시 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>새 버전 다운로드를 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>업데이트 파일을 다운로드할 디스크 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>업그레이드 알림</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>업그레이드를 확인하거나 취소하여 현재 버전을 계속 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>현재 버전: </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>최신 버전: </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>업데이트하면 다음 모델은 더 이상 지원되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>화면 거리</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>거리 알림</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>화면 거리 안정도</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>제안: 거리 알림 켜기</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>화면에 너무 가까이 있으면 눈에 부담이 되어 피로와 불편함이 생길 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>화면 사용 시간</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>지난주</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>지난 7일 동안</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo 리포트</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>화면 사용 시간</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>블루라이트 보호</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>휴식 달성률</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>주변광 안정도</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>화면 거리 안정도</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>휴식 시간</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>카운트다운</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>알림음</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>다크 모드</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>네트워크 연결 없음</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>인터넷에 연결되어 있지 않습니다. 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>로그 ID</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>로그 ID를 복사하여 Corvane 고객 서비스로 보내 주세요. 기꺼이 도와드리겠습니다.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Выполнение перерывов</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>Число перерывов</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>Минута отдыха каждый час: значки Serelo.</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Прошлая неделя</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>Запускать Serelux автоматически</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>Не закрывать Serelux вместе с окном</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>Сворачивать Serelux при запуске таймера</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>Плавающий таймер</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>Окружающий свет</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Напоминание о свете</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Стабильность освещения</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>Совет: включите функцию L.D.</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>Яркость и цветовая температура экрана сами подстраиваются под освещение — смотреть комфортно.</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>Совет: включите напоминание о свете</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>Недостаток освещения может вызвать усталость глаз, дискомфорт и проблемы со зрением.</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>Выйти из Serelux</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>Выйти из Serelux? Текущий прогресс будет потерян.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>Остановить таймер</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>Чтобы разблокировать, введите ответ:</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>При остановке таймера экран будет заблокирован. Остановить таймер?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Устройство не найдено</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>Выберите устройство заново.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>Обнаружено несколько мониторов</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>Компьютер поддерживает только один монитор. Отключите остальные мониторы.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>Смена темы</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>Перезапустите Serelux, чтобы применить новую тему.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Смена языка</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>Перезапустите Serelux, чтобы применить новый язык.</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>Время обязательного перерыва</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>Задайте время отдыха для глаз.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>Экранное время в день</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Защита от синего</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>Общее время с включённой защитой от синего света.</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>Меньше синего света — меньше усталости глаз при долгой работе за экраном. Рекомендуем включить фильтр синего.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Прошлая неделя</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>Вашим глазам нужен отдых</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Цветовой режим</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>обработка</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>Попробовать</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Звуковые сигналы</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Отчёт Serelo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>ч</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>Доступно обновление.</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>ПРОВЕРИТЬ</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>Установлена последняя версия.</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>СКАЧАТЬ</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>ПОВТОРИТЬ</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Нет подключения к Интернету. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>Автообновление</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>Последняя проверка: </translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Условия использования</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>Язык устройства</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>Разблокировать</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>Загрузка обновления. Это может занять несколько минут.</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>Не удалось скачать обновление. Повторить попытку?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>Отменить загрузку новой версии?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>Недостаточно места на диске для загрузки обновления.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>Уведомление об обновлении</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>Подтвердите обновление или отмените, чтобы остаться на текущей версии.</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>Текущая версия: </translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>Последняя версия: </translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>После обновления следующие модели перестанут поддерживаться.</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>Расстояние до экрана</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Напоминание о расстоянии</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Стабильность расстояния</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>Совет: включите напоминание о расстоянии</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>Слишком близкое расстояние до экрана нагружает глаза и вызывает усталость и дискомфорт.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>Экранное время</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Прошлая неделя</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>За последние семь дней</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Отчёт Serelo</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>Экранное время</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Защита от синего</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>Выполнение перерывов</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>Стабильность освещения</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>Стабильность расстояния</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>Перерыв</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>Звуковые сигналы</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>Тёмный режим</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>Нет подключения к сети</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>Нет подключения к Интернету. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>ID журнала</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>Скопируйте ID журнала и отправьте его в службу поддержки Corvane. Мы с радостью поможем.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

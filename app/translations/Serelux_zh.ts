@@ -2,10 +2,235 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AchievementBreaksPage</name>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>休息达成率</translation>
+    </message>
+    <message>
+        <source>Number of breaks taken</source>
+        <translation>休息次数</translation>
+    </message>
+    <message>
+        <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
+        <translation>每小时休息一分钟：Serelo 成就徽章</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>上周</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSetting</name>
+    <message>
+        <source>Automatically start Serelux</source>
+        <translation>自动启动 Serelux</translation>
+    </message>
+    <message>
+        <source>Keep Serelux running after closing the window</source>
+        <translation>关闭窗口后保持 Serelux 运行</translation>
+    </message>
+    <message>
+        <source>Minimize Serelux when Timer turned ON</source>
+        <translation>计时器开启时最小化 Serelux</translation>
+    </message>
+    <message>
+        <source>Enable Floating Timer</source>
+        <translation>启用悬浮计时器</translation>
+    </message>
+</context>
+<context>
+    <name>AmbientLightPage</name>
+    <message>
+        <source>Ambient Light</source>
+        <translation>环境光</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>光线提醒</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>环境光稳定度</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable L.D. Feature</source>
+        <translation>建议：开启 L.D. 功能</translation>
+    </message>
+    <message>
+        <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
+        <translation>屏幕亮度和色温随环境自动调节，带来舒适的视觉体验。</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Light Reminder</source>
+        <translation>建议：开启光线提醒</translation>
+    </message>
+    <message>
+        <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
+        <translation>环境光不足可能导致眼睛疲劳、不适和视力问题。</translation>
+    </message>
+</context>
+<context>
+    <name>AppAction</name>
+    <message>
+        <source>Quit Serelux</source>
+        <translation>退出 Serelux</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit Serelux and lose your progress?</source>
+        <translation>确定要退出 Serelux 吗？当前进度将会丢失。</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop Timer</source>
+        <translation>停止计时器</translation>
+    </message>
+    <message>
+        <source>To unlock, please enter the answer:</source>
+        <translation>请输入答案以解锁：</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
+        <translation>停止计时器后屏幕将被锁定。确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>未找到设备</translation>
+    </message>
+    <message>
+        <source>Please update your device selection.</source>
+        <translation>请重新选择设备。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Multiple monitor detected</source>
+        <translation>检测到多台显示器</translation>
+    </message>
+    <message>
+        <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
+        <translation>您的电脑仅支持一台显示器，请拔下其他显示器。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Theme Change</source>
+        <translation>更改主题</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new theme.</source>
+        <translation>重启 Serelux 以应用新主题。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>更改语言</translation>
+    </message>
+    <message>
+        <source>Restart Serelux to apply the new language.</source>
+        <translation>重启 Serelux 以应用新语言。</translation>
+    </message>
+    <message>
+        <source>Force Break Time Setting</source>
+        <translation>强制休息时间设置</translation>
+    </message>
+    <message>
+        <source>Set up a time to give your eyes a rest.</source>
+        <translation>设置让眼睛休息的时间。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Goal Setting</source>
+        <translation>目标设置</translation>
+    </message>
+    <message>
+        <source>Daily screen time</source>
+        <translation>每日屏幕使用时间</translation>
+    </message>
+</context>
+<context>
+    <name>ArithmeticPopup</name>
+    <message>
+        <source>%1 x %2 = ?</source>
+        <translation>%1 x %2 = ?</translation>
+    </message>
+</context>
+<context>
+    <name>BlueLightProtectionPage</name>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>蓝光防护</translation>
+    </message>
+    <message>
+        <source>Total amount of time during Blue Light Protection enabled.</source>
+        <translation>蓝光防护开启的总时长。</translation>
+    </message>
+    <message>
+        <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
+        <translation>减少蓝光有助于缓解长时间使用屏幕带来的眼睛疲劳。建议开启低蓝光功能。</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>上周</translation>
+    </message>
+</context>
+<context>
     <name>BreakReminderView</name>
     <message>
         <source>Your eyes deserve a well-timed rest</source>
         <translation>您的眼睛需要适时休息</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModeSelectPopup</name>
+    <message>
+        <source>Color mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -343,6 +568,105 @@
     </message>
 </context>
 <context>
+    <name>FeatureSuggestion</name>
+    <message>
+        <source>processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Try now</source>
+        <translation>立即试用</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo 报告</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSettingPopup</name>
+    <message>
+        <source>hrs</source>
+        <translation>小时</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSetting</name>
+    <message>
+        <source>Update is available.</source>
+        <translation>有可用更新。</translation>
+    </message>
+    <message>
+        <source>CHECK FOR UPDATES</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>This is the latest version.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>INSTALL NOW</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>TRY AGAIN</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>未连接到互联网。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Auto Update</source>
+        <translation>自动更新</translation>
+    </message>
+    <message>
+        <source>Latest check time: </source>
+        <translation>上次检查时间：</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>使用条款</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Device Language</source>
+        <translation>设备语言</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
     <name>LockScreenView</name>
     <message>
         <source>Your eyes deserve a well-timed rest.</source>
@@ -363,6 +687,73 @@
     <message>
         <source>Unlock</source>
         <translation>解锁</translation>
+    </message>
+</context>
+<context>
+    <name>OtaPopup</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Downloading updates now. It may take a few minutes.</source>
+        <translation>正在下载更新，可能需要几分钟。</translation>
+    </message>
+    <message>
+        <source>Stop downloading</source>
+        <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Software download failed. Do you want to try again?</source>
+        <translation>软件下载失败。是否重试？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download of the new version?</source>
+        <translation>确定要取消下载新版本吗？</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Insufficient disk space to download update file.</source>
+        <translation>磁盘空间不足，无法下载更新文件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Upgrade Notification</source>
+        <translation>升级通知</translation>
+    </message>
+    <message>
+        <source>Please confirm the upgrade or cancel to continue using the current version.</source>
+        <translation>请确认升级，或取消以继续使用当前版本。</translation>
+    </message>
+    <message>
+        <source>Current version: </source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>Latest version: </source>
+        <translation>最新版本：</translation>
+    </message>
+    <message>
+        <source>The update will result in the discontinuation of support for the following models.</source>
+        <translation>更新后将不再支持以下型号。</translation>
     </message>
 </context>
 <context>
@@ -425,6 +816,29 @@
     </message>
 </context>
 <context>
+    <name>ScreenDistancePage</name>
+    <message>
+        <source>Screen Distance</source>
+        <translation>屏幕距离</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>距离提醒</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>屏幕距离稳定度</translation>
+    </message>
+    <message>
+        <source>Suggestion: Enable Distance Reminder</source>
+        <translation>建议：开启距离提醒</translation>
+    </message>
+    <message>
+        <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
+        <translation>离屏幕太近会加重眼睛负担，导致视觉疲劳和不适。</translation>
+    </message>
+</context>
+<context>
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
@@ -440,6 +854,55 @@
     </message>
 </context>
 <context>
+    <name>ScreenTimePage</name>
+    <message>
+        <source>Screen Time</source>
+        <translation>屏幕使用时间</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>上周</translation>
+    </message>
+</context>
+<context>
+    <name>SensorReportPage</name>
+    <message>
+        <source>In the past seven days</source>
+        <translation>过去七天</translation>
+    </message>
+</context>
+<context>
+    <name>SereloReportPage</name>
+    <message>
+        <source>Serelo Report</source>
+        <translation>Serelo 报告</translation>
+    </message>
+    <message>
+        <source>Screen Time</source>
+        <translation>屏幕使用时间</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>蓝光防护</translation>
+    </message>
+    <message>
+        <source>Achievement Rate of Breaks</source>
+        <translation>休息达成率</translation>
+    </message>
+    <message>
+        <source>Stability of Ambient Light</source>
+        <translation>环境光稳定度</translation>
+    </message>
+    <message>
+        <source>Stability of Screen Distance</source>
+        <translation>屏幕距离稳定度</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -452,6 +915,40 @@
     <message>
         <source>Break Time</source>
         <translation>休息时间</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPage</name>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Sound Notification</source>
+        <translation>提示音</translation>
     </message>
 </context>
 <context>
@@ -473,10 +970,56 @@
     </message>
 </context>
 <context>
+    <name>ThemePage</name>
+    <message>
+        <source>Tobble</source>
+        <translation>Tobble</translation>
+    </message>
+    <message>
+        <source>Dark Mode</source>
+        <translation>深色模式</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Corvane Serelux</source>
         <translation>Corvane Serelux</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLogPopup</name>
+    <message>
+        <source>No network connection</source>
+        <translation>无网络连接</translation>
+    </message>
+    <message>
+        <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
+        <translation>未连接到互联网。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Log ID</source>
+        <translation>日志 ID</translation>
+    </message>
+    <message>
+        <source>Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.</source>
+        <translation>请复制日志 ID 并发送给 Corvane 客户服务，我们很乐意为您提供帮助。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

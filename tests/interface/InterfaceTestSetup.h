@@ -4,6 +4,8 @@
 #include "Screenshots.h"
 #include "TestDesktop.h"
 #include "TestClock.h"
+#include "TestProgram.h"
+#include "UpdateService.h"
 
 #include <QList>
 #include <QObject>
@@ -16,10 +18,12 @@ class QQmlEngine;
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector (SERELUX_TEST_THEME, when set, is stored first), the interface language
-// (SERELUX_TEST_LANGUAGE, when set, is stored as the user's choice and its translations
-// installed as at a start), and the controllable clock. Every QML warning fails the test that
-// caused it.
+// selector (SERELUX_TEST_THEME, when set, is stored as the theme first), the interface
+// language (SERELUX_TEST_LANGUAGE, when set, is stored as the user's choice and its
+// translations installed as at a start), a connected network on which only the tests'
+// own servers answer, and the controllable clock. The application context, the usage
+// report and the usage-event collection are recording doubles. Every QML warning fails
+// the test that caused it.
 //
 // Create it before the application object: the home and the environment must be in
 // place when Qt starts.
@@ -51,5 +55,7 @@ private:
     TestClock m_clock;
     Screenshots m_screenshots;
     TestDesktop m_desktop;
+    TestProgram m_program;
+    UpdateService m_updateService;
     QList<QQmlError> m_strayWarnings;
 };
