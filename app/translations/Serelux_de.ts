@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Nutzungsbedingungen</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Bestätigen Sie das Update oder brechen Sie ab, um die aktuelle Version weiter zu nutzen.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Aktuelle Version: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Neueste Version: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>Nach dem Update werden die folgenden Modelle nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Aktuelle Version: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Neueste Version: v%1</translation>
     </message>
 </context>
 <context>

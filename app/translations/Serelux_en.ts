@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Terms of Use</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Please confirm the upgrade or cancel to continue using the current version.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Current version: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Latest version: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>The update will result in the discontinuation of support for the following models.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Current version: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Latest version: v%1</translation>
     </message>
 </context>
 <context>

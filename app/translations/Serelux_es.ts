@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Condiciones de uso</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Confirme la actualización o cancele para seguir usando la versión actual.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Versión actual: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Última versión: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>Tras la actualización, los siguientes modelos dejarán de ser compatibles.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Versión actual: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Última versión: v%1</translation>
     </message>
 </context>
 <context>

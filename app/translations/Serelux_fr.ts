@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Conditions d&apos;utilisation</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Confirmez la mise à jour ou annulez pour garder la version actuelle.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Version actuelle : </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Dernière version : </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>Après la mise à jour, les modèles suivants ne seront plus pris en charge.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Version actuelle : v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Dernière version : v%1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Condizioni d&apos;uso</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Conferma l&apos;aggiornamento o annulla per continuare a usare la versione attuale.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Versione attuale: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Ultima versione: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>Dopo l&apos;aggiornamento i seguenti modelli non saranno più supportati.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Versione attuale: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Ultima versione: v%1</translation>
     </message>
 </context>
 <context>

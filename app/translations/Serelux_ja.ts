@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>利用規約</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>アップグレードを確定するか、キャンセルして現在のバージョンを引き続きご利用ください。</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>現在のバージョン：</translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>最新バージョン：</translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>アップデート後、次のモデルはサポート対象外になります。</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>現在のバージョン：v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>最新バージョン：v%1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>이용 약관</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>업그레이드를 확인하거나 취소하여 현재 버전을 계속 사용하세요.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>현재 버전: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>최신 버전: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>업데이트하면 다음 모델은 더 이상 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>현재 버전: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>최신 버전: v%1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>Условия использования</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>Подтвердите обновление или отмените, чтобы остаться на текущей версии.</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>Текущая версия: </translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>Последняя версия: </translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>После обновления следующие модели перестанут поддерживаться.</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>Текущая версия: v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>Последняя версия: v%1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>使用条款</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>请确认升级，或取消以继续使用当前版本。</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>当前版本：</translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>最新版本：</translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>更新后将不再支持以下型号。</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>当前版本：v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>最新版本：v%1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@
         <source>Terms of Use</source>
         <translation>使用條款</translation>
     </message>
+    <message>
+        <source>V%1</source>
+        <translation>V%1</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -744,16 +748,16 @@
         <translation>請確認升級，或取消以繼續使用目前版本。</translation>
     </message>
     <message>
-        <source>Current version: </source>
-        <translation>目前版本：</translation>
-    </message>
-    <message>
-        <source>Latest version: </source>
-        <translation>最新版本：</translation>
-    </message>
-    <message>
         <source>The update will result in the discontinuation of support for the following models.</source>
         <translation>更新後將不再支援以下型號。</translation>
+    </message>
+    <message>
+        <source>Current version: v%1</source>
+        <translation>目前版本：v%1</translation>
+    </message>
+    <message>
+        <source>Latest version: v%1</source>
+        <translation>最新版本：v%1</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,7 @@ Item {
             title: qsTr("Device not found")
             text: qsTr("Please update your device selection.")
             leftButtonText: Context.isModelSupported || SystemContext.monitorReconnect ? qsTr("Refresh") : ""
-            rightButtonText: "OK"
+            rightButtonText: qsTr("OK")
             closePolicy: Popup.NoAutoClose
             isBusy: SystemContext.monitorModelListIsBusy
             onLeftButtonClicked: {

@@ -15,7 +15,7 @@ Item {
     readonly property url supportPage: "https://www.corvane.com/support/serelux"
     readonly property SereloAppUpdate appUpdate: Context.appUpdate
     readonly property int status: appUpdate ? appUpdate.status : SereloAppUpdate.StatusUnknown
-    readonly property string offeredVersion: qsTr("Update is available.") + " V" + (appUpdate ? appUpdate.version : "")
+    readonly property string offeredVersion: qsTr("Update is available.") + " " + qsTr("V%1").arg(appUpdate ? appUpdate.version : "")
     // Button text and status line by update status.
     readonly property var statusTexts: ({
         [SereloAppUpdate.StatusUnknown]: [qsTr("CHECK FOR UPDATES"), ""],
@@ -110,7 +110,7 @@ Item {
                 GeneralLabel {
                     objectName: "version"
                     width: parent.width
-                    text: "V" + Qt.application.version
+                    text: qsTr("V%1").arg(Qt.application.version)
                     color: Theme.neutralColorVariant600
                     font.pixelSize: 15
                 }

@@ -75,7 +75,7 @@ TwoButtonPopup {
             visible: popup.showsVersions
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Current version: ") + "v" + SystemContext.version
+            text: qsTr("Current version: v%1").arg(SystemContext.version)
             color: Theme.neutralColorVariant600
             font.pixelSize: 12
         }
@@ -85,7 +85,7 @@ TwoButtonPopup {
             visible: popup.showsVersions
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Latest version: ") + "v" + popup.latestVersion
+            text: qsTr("Latest version: v%1").arg(popup.latestVersion)
             color: Theme.neutralColorVariant600
             font.pixelSize: 12
         }
