@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Keep Serelux running after closing the window</source>
-        <translation>Serelux nach dem Schließen des Fensters weiter ausführen</translation>
+        <translation>Serelux nach dem Schließen weiterlaufen lassen</translation>
     </message>
     <message>
         <source>Minimize Serelux when Timer turned ON</source>

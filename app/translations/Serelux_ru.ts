@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая неделя</translation>
+        <translation>Прошлая нед.</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая неделя</translation>
+        <translation>Прошлая нед.</translation>
     </message>
 </context>
 <context>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая неделя</translation>
+        <translation>Прошлая нед.</translation>
     </message>
 </context>
 <context>

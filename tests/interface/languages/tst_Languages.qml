@@ -1,9 +1,12 @@
 import QtQuick
 import QtTest
 import SystemContext 1.0
+import Serelo 1.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
+import Serelo.Report 1.0
 import SereluxTest 1.0
+import "../SimulatedMonitors.js" as SimulatedMonitors
 import "../TextFit.js" as TextFit
 
 // The interface in the language stored for this run (one run per language): the
@@ -22,6 +25,27 @@ TestCase {
 
     // A few texts of each page as each language shows them.
     readonly property var samples: [
+        { page: "settingsGeneral", en: "Settings", de: "Einstellungen", es: "Ajustes", fr: "Paramètres",
+          it: "Impostazioni", ja: "設定", ko: "설정", ru: "Настройки", zh: "设置", zh_TW: "設定" },
+        { page: "settingsGeneral", en: "Sound Notification", de: "Tonsignale", es: "Avisos sonoros",
+          fr: "Notifications sonores", it: "Notifiche sonore", ja: "通知音", ko: "알림음", ru: "Звуковые сигналы",
+          zh: "提示音", zh_TW: "提示音" },
+        { page: "settingsAdvanced", en: "Enable Floating Timer", de: "Schwebenden Timer anzeigen",
+          es: "Activar temporizador flotante", fr: "Activer le minuteur flottant", it: "Attiva timer flottante",
+          ja: "フローティングタイマーを有効化", ko: "플로팅 타이머 사용", ru: "Плавающий таймер", zh: "启用悬浮计时器",
+          zh_TW: "啟用浮動計時器" },
+        { page: "settingsHelp", en: "Terms of Use", de: "Nutzungsbedingungen", es: "Condiciones de uso",
+          fr: "Conditions d'utilisation", it: "Condizioni d'uso", ja: "利用規約", ko: "이용 약관",
+          ru: "Условия использования", zh: "使用条款", zh_TW: "使用條款" },
+        // The language names themselves stay as they are.
+        { page: "language", en: "Device Language", de: "Gerätesprache", es: "Idioma del dispositivo",
+          fr: "Langue de l'appareil", it: "Lingua del dispositivo", ja: "デバイスの言語", ko: "장치 언어",
+          ru: "Язык устройства", zh: "设备语言", zh_TW: "裝置語言" },
+        { page: "language", en: "日本語", de: "日本語", es: "日本語", fr: "日本語", it: "日本語", ja: "日本語", ko: "日本語",
+          ru: "日本語", zh: "日本語", zh_TW: "日本語" },
+        { page: "report", en: "Screen Time", de: "Bildschirmzeit", es: "Tiempo de pantalla", fr: "Temps d'écran",
+          it: "Tempo schermo", ja: "画面時間", ko: "화면 사용 시간", ru: "Экранное время", zh: "屏幕使用时间",
+          zh_TW: "螢幕使用時間" },
         { page: "screenTime", en: "Goal Setting", de: "Ziel festlegen", es: "Objetivo", fr: "Objectif",
           it: "Obiettivo", ja: "目標設定", ko: "목표 설정", ru: "Цель", zh: "目标设置", zh_TW: "目標設定" },
         { page: "screenTime", en: "Avg", de: "Schnitt", es: "Media", fr: "Moy.",
@@ -30,13 +54,117 @@ TestCase {
           it: "Prova ora", ja: "試してみる", ko: "지금 사용", ru: "Попробовать", zh: "立即试用", zh_TW: "立即試用" }
     ]
 
+    // The pages by name; a settings page opens on the tab given.
     readonly property var pages: ({
+        settingsGeneral: { component: settingPage, tab: Config.Settings.General },
+        settingsAdvanced: { component: settingPage, tab: Config.Settings.Advanced },
+        settingsHelp: { component: settingPage, tab: Config.Settings.Help },
+        language: { component: languagePage },
+        theme: { component: themePage },
+        sound: { component: soundPage },
+        report: { component: reportPage },
+        reportScreenTime: { component: screenTimePage },
+        reportBlueLight: { component: blueLightPage },
+        reportBreaks: { component: breaksPage },
+        reportAmbientLight: { component: ambientLightPage },
+        reportScreenDistance: { component: screenDistancePage },
         spinBox: spinBox,
         screenTime: screenTime,
         suggestion: suggestion,
         timeLabel: timeLabel,
         frequencyLabel: frequencyLabel
     })
+
+    // The settings and report pages at the size of the window's attached area.
+    Component {
+        id: settingPage
+
+        SettingPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: languagePage
+
+        LanguagePage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: themePage
+
+        ThemePage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: soundPage
+
+        SoundPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: reportPage
+
+        SereloReportPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: screenTimePage
+
+        ScreenTimePage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: blueLightPage
+
+        BlueLightProtectionPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: breaksPage
+
+        AchievementBreaksPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: ambientLightPage
+
+        AmbientLightPage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: screenDistancePage
+
+        ScreenDistancePage {
+            width: Style.attachedAreaWidth
+            height: Style.applicationHeight
+        }
+    }
 
     Component {
         id: spinBox
@@ -81,8 +209,23 @@ TestCase {
         }
     }
 
+    function initTestCase() {
+        // The maker's monitor with sensors, so that every report card and the report
+        // button show; the floating-timer row shows with minimising on.
+        SystemContext.currentMonitorModel = SimulatedMonitors.named(test, SystemContext, SimulatedMonitors.sensorMonitor)
+        SystemContext.timerStartMinimize = true
+    }
+
+    function cleanupTestCase() {
+        SystemContext.timerStartMinimize = false
+        SystemContext.currentMonitorModel = null
+    }
+
     function show(name) {
-        const page = createTemporaryObject(pages[name], test)
+        const entry = pages[name]
+        if (entry.tab !== undefined)
+            Context.currentSettingIndex = entry.tab
+        const page = createTemporaryObject(entry.component ?? entry, test)
         verify(page, name)
         waitForRendering(page)
         return page
