@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Multiple monitor detected</source>
-        <translation>Varios monitores detectados</translation>
+        <translation>Varios monitores</translation>
     </message>
     <message>
         <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Force Break Time Setting</source>
-        <translation>Duración de la pausa forzada</translation>
+        <translation>Tiempo de pausa forzada</translation>
     </message>
     <message>
         <source>Set up a time to give your eyes a rest.</source>

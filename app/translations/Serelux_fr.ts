@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Multiple monitor detected</source>
-        <translation>Plusieurs moniteurs détectés</translation>
+        <translation>Plusieurs moniteurs</translation>
     </message>
     <message>
         <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>

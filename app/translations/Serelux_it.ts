@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Multiple monitor detected</source>
-        <translation>Rilevati più monitor</translation>
+        <translation>Più monitor rilevati</translation>
     </message>
     <message>
         <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>

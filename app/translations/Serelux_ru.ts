@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Multiple monitor detected</source>
-        <translation>Обнаружено несколько мониторов</translation>
+        <translation>Несколько мониторов</translation>
     </message>
     <message>
         <source>Your computer supports working with one monitor only. Please unplug other monitors.</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Force Break Time Setting</source>
-        <translation>Время обязательного перерыва</translation>
+        <translation>Время перерыва</translation>
     </message>
     <message>
         <source>Set up a time to give your eyes a rest.</source>

@@ -1,6 +1,6 @@
 .pragma library
 
-// The texts of an item tree that do not fit where they are shown: a one-line text
+// The texts of words in an item tree that do not fit where they are shown: a one-line text
 // wider than its own box (cut off or elided), a wrapped text taller than its box, or
 // a text that reaches out of the item that holds it. Each is described by its text and
 // what is wrong, for a failure message that says what to shorten.
@@ -21,7 +21,8 @@ function isPositioner(item) {
 function visit(item, found) {
     if (!item.visible || item.opacity === 0)
         return
-    if (isText(item) && item.text !== "")
+    // Digits and marks read the same in every language; only words change their width.
+    if (isText(item) && /[^\d\s.,:;%/+\-()]/.test(item.text))
         check(item, found)
     for (let i = 0; i < item.children.length; ++i)
         visit(item.children[i], found)

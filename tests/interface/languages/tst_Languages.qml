@@ -7,6 +7,7 @@ import Serelo.Controls 1.0
 import Serelo.Report 1.0
 import SereluxTest 1.0
 import "../SimulatedMonitors.js" as SimulatedMonitors
+import "../popups/PopupDriver.js" as PopupDriver
 import "../TextFit.js" as TextFit
 
 // The interface in the language stored for this run (one run per language): the
@@ -209,7 +210,36 @@ TestCase {
         }
     }
 
+    // The dialogs of the action hub, opened as the pages open them.
+    readonly property var dialogs: ({
+        quit: () => actions.quit(dialogArea),
+        deviceNotFound: () => actions.openDeviceNotFound(dialogArea),
+        multipleMonitors: () => actions.openMultipleMonitorUnsupport(dialogArea),
+        themeChange: () => actions.openChangeTheme(dialogArea, { "theme": "Dark", "index": 1 }),
+        languageChange: () => actions.openChangeLanguage(dialogArea),
+        breakTime: () => actions.openForceBreakTimeSetting(dialogArea),
+        goal: () => actions.openGoalSetting(dialogArea),
+        updateDownloading: () => actions.openOtaDownloading(dialogArea),
+        updateFailed: () => actions.openOtaDownloadFail(dialogArea),
+        updateCancel: () => actions.openOtaDownloadCancel(dialogArea),
+        diskFull: () => actions.openOtaStorageFull(dialogArea)
+    })
+
+    // The main window's area, over which the dialogs open.
+    Rectangle {
+        id: dialogArea
+
+        width: Style.applcationWidth
+        height: Style.applicationHeight
+    }
+
+    AppAction {
+        id: actions
+    }
+
     function initTestCase() {
+        TestProgram.useAsMainWindow(test.Window.window)
+        Context.actions = actions
         // The maker's monitor with sensors, so that every report card and the report
         // button show; the floating-timer row shows with minimising on.
         SystemContext.currentMonitorModel = SimulatedMonitors.named(test, SystemContext, SimulatedMonitors.sensorMonitor)
@@ -217,6 +247,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
+        TestProgram.useAsMainWindow(null)
         SystemContext.timerStartMinimize = false
         SystemContext.currentMonitorModel = null
     }
@@ -263,6 +294,23 @@ TestCase {
         const page = show(data.page)
         grabImage(page).save(Screenshots.path("languages/" + language + "/" + data.page))
         const overflowing = TextFit.overflowing(page)
+        verify(overflowing.length === 0, overflowing.join("; "))
+    }
+
+    function test_dialogTextsFit_data() {
+        return Object.keys(dialogs).map(name => ({ tag: name, open: dialogs[name] }))
+    }
+
+    function test_dialogTextsFit(data) {
+        data.open()
+        const popup = PopupDriver.shown(test, actions)
+        TestClock.advance(400, 10)
+        waitForRendering(dialogArea)
+        grabImage(dialogArea).save(Screenshots.path("languages/" + language + "/dialog-" + data.tag))
+        const overflowing = TextFit.overflowing(popup.contentItem)
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        TestClock.advance(400, 10)
         verify(overflowing.length === 0, overflowing.join("; "))
     }
 }
