@@ -14,12 +14,13 @@ function(serelux_add_test name)
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ${ARG_GUI} TSAN_STRICT ${ARG_TSAN_STRICT})
 endfunction()
 
-# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder>)
-# One Qt Quick Test suite: the tst_*.qml documents of a folder, run by a shared runner
-# executable on the X server. Run it alone with "ctest -R <name>", or one document of
-# it with "<runner> -input <folder>/tst_x.qml".
+# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder or document>
+#                       [ENVIRONMENT <VAR=value> ...])
+# One Qt Quick Test suite: the tst_*.qml documents of a folder, or one document, run by a
+# shared runner executable on the X server, with the extra variables given. Run it alone
+# with "ctest -R <name>", or one document of it with "<runner> -input <folder>/tst_x.qml".
 function(serelux_add_qml_suite name)
-    cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "ENVIRONMENT" ${ARGN})
     add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)
     # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
@@ -27,7 +28,7 @@ function(serelux_add_qml_suite name)
     # The suites test QML; the native code they run is leak-checked by its own suites.
     get_test_property(${name} ENVIRONMENT env)
     list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${ARG_ENVIRONMENT}")
 endfunction()
 
 # serelux_set_test_environment(<test> LABEL <deliverable> GUI <bool> TSAN_STRICT <bool>)

@@ -6,6 +6,7 @@
 #include "XEnvironment.h"
 
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/qqml.h>
 
@@ -16,16 +17,22 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
         qputenv("SERELUX_SIMULATED_MONITORS", "sensors,othermaker");
     // Sounds must fail to reach a device, never play on the machine running the tests.
     qputenv("PULSE_SERVER", "unix:/nonexistent/serelux-test-pulse");
+    if (qEnvironmentVariable("SERELUX_TEST_SCREENS") == u"two")
+        m_screens = std::make_unique<SereluxTest::OffscreenScreens>();
 }
 
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
+    // Stored before the application context reads its settings.
+    if (const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME"); !theme.isEmpty())
+        QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
     registerSereluxQmlTypes();
     // Before the first test window brings the scene graph's own animation driver.
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "SimulatedMonitors", &m_monitors);
 }
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)

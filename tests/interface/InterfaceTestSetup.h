@@ -1,13 +1,17 @@
 #pragma once
 
 #include "IsolatedHome.h"
+#include "OffscreenScreens.h"
 #include "Screenshots.h"
+#include "SimulatedMonitors.h"
 #include "TestClock.h"
 
 #include <QList>
 #include <QObject>
 #include <QQmlError>
 #include <QVariantMap>
+
+#include <memory>
 
 class QQmlEngine;
 
@@ -17,6 +21,11 @@ class QQmlEngine;
 // server, the program's QML registrations and engine set-up, the stored theme as file
 // selector, and the controllable clock. Every QML warning fails the test that
 // caused it.
+//
+// Two variables of the run change the surroundings:
+//   SERELUX_TEST_THEME=Dark       the stored theme, so the documents take its palette
+//   SERELUX_TEST_SCREENS=two      two screens, "DP-1" and "DP-2" as the simulated monitors'
+//                                 connectors, on the offscreen platform instead of X
 //
 // Create it before the application object: the home and the environment must be in
 // place when Qt starts.
@@ -41,8 +50,10 @@ private:
     void failOn(const QList<QQmlError> &warnings);
 
     SereluxTest::IsolatedHome m_home;
+    std::unique_ptr<SereluxTest::OffscreenScreens> m_screens;
     QVariantMap m_launchOptions;
     TestClock m_clock;
+    SimulatedMonitors m_monitors;
     Screenshots m_screenshots;
     QList<QQmlError> m_strayWarnings;
 };
