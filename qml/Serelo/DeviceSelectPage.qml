@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Theme 1.0
@@ -88,11 +89,14 @@ Item {
             onDoubleClicked: clicked()
 
             background: Item {
+                // The card in the theme's variant, so that the theme's row texts read on it.
                 Image {
+                    objectName: "card"
                     anchors.fill: parent
                     sourceSize: Qt.size(width, height)
-                    source: row.modelData && row.modelData.isModelSupported ? "qrc:/image/png/icon_device_item_support.png"
-                                                                             : "qrc:/image/png/icon_device_item_notsupport.png"
+                    source: SystemContext.urlSelect(row.modelData && row.modelData.isModelSupported
+                                                    ? "qrc:/image/png/icon_device_item_support.png"
+                                                    : "qrc:/image/png/icon_device_item_notsupport.png")
                 }
 
                 Rectangle {
@@ -105,15 +109,19 @@ Item {
                 }
             }
 
+            // The texts keep clear of the monitor drawn on the card's right.
             contentItem: Column {
+                readonly property real textWidth: 170
+
                 leftPadding: 20
                 rightPadding: 30
-                topPadding: 20
-                bottomPadding: 20
-                spacing: 4
+                topPadding: 16
+                bottomPadding: 16
+                spacing: 2
 
                 GeneralLabel {
-                    width: row.width - 50
+                    objectName: "name"
+                    width: parent.textWidth
                     text: row.modelData ? row.modelData.modelName : ""
                     color: Theme.primaryColorVariant750
                     font.pixelSize: 18
@@ -123,7 +131,8 @@ Item {
                 }
 
                 GeneralLabel {
-                    width: row.width - 50
+                    objectName: "description"
+                    width: parent.textWidth
                     text: row.modelData && row.modelData.isModelSupported ? qsTr("All features are supported.")
                                                                           : qsTr("Some features are not supported on this device.")
                     color: row.modelData && row.modelData.isModelSupported ? Theme.primaryColorVariant650
@@ -137,21 +146,21 @@ Item {
             }
         }
 
-        ScrollBar.vertical: ScrollBar {
-            id: scrollBar
-
+        // A bare bar: the style's own fades would hide it while the pointer rests on a row.
+        ScrollBar.vertical: T.ScrollBar {
             objectName: "scrollBar"
             anchors.right: parent.right
             anchors.rightMargin: 6
-            width: 2
-            policy: ScrollBar.AlwaysOn
+            implicitWidth: 2
+            height: list.height
             visible: (list.rowsHovered || hovered) && list.contentHeight > list.height
+            hoverEnabled: true
 
             contentItem: Rectangle {
+                implicitWidth: 2
                 radius: 1
                 color: Theme.scrollBarColor
             }
-            background: null
         }
 
         // The pointer over a row or over the scroll bar shows the bar.

@@ -122,13 +122,15 @@ Rectangle {
         value: SereloController.countDownTime
         timerAdjustable: !section.selectorExtended && section.isReady && hovered
         onValueModified: SereloController.countDownTime = value
+    }
 
-        // While a selector is open, a click here only takes the focus from it, so it closes.
-        MouseArea {
-            anchors.fill: parent
-            enabled: section.selectorExtended
-            onClicked: spinBox.forceActiveFocus()
-        }
+    // While a selector is open, a click on the countdown only takes the focus from the
+    // selector, which then closes. The spin box is disabled meanwhile, so the click is
+    // caught above it.
+    MouseArea {
+        anchors.fill: spinBox
+        enabled: section.selectorExtended
+        onClicked: section.forceActiveFocus()
     }
 
     GeneralButton {

@@ -12,8 +12,8 @@ Item {
 
     // The test case, for its waits.
     required property var testCase
-    // The monitors of the run: sensors, lowblue, eol, othermaker.
-    readonly property int monitorCount: 4
+    // How many monitors the run simulates (SERELUX_SIMULATED_MONITORS of its suite).
+    property int monitorCount: 4
     property var entries: []
 
     function record(what) {
