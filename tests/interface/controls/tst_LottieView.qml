@@ -35,7 +35,6 @@ TestCase {
         verify(animation.running)
         tryCompare(animation, "status", LottieAnimation.Ready)
         compare(animation.playbackState, LottieAnimation.PlayingState)
-        TestClock.advance(500)
         waitForRendering(animation)
         grabImage(animation).save(Screenshots.path("LottieView"))
     }
