@@ -17,14 +17,12 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
         qputenv("SERELUX_SIMULATED_MONITORS", "sensors,othermaker");
     // Sounds must fail to reach a device, never play on the machine running the tests.
     qputenv("PULSE_SERVER", "unix:/nonexistent/serelux-test-pulse");
-    if (qEnvironmentVariable("SERELUX_TEST_SCREENS") == u"two")
-        m_screens = std::make_unique<SereluxTest::OffscreenScreens>();
 }
 
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
-    // Stored before the application context reads its settings.
+    // A suite run once per theme names it; the context reads it when it is made.
     if (const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME"); !theme.isEmpty())
         QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
     registerSereluxQmlTypes();
@@ -33,6 +31,7 @@ void InterfaceTestSetup::applicationAvailable()
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "SimulatedMonitors", &m_monitors);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
 }
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "IsolatedHome.h"
-#include "OffscreenScreens.h"
 #include "Screenshots.h"
 #include "SimulatedMonitors.h"
+#include "TestDesktop.h"
 #include "TestClock.h"
 
 #include <QList>
@@ -11,21 +11,14 @@
 #include <QQmlError>
 #include <QVariantMap>
 
-#include <memory>
-
 class QQmlEngine;
 
 // The set-up of the interface's Qt Quick Test suites: a program as the user gets it,
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector, and the controllable clock. Every QML warning fails the test that
+// selector (SERELUX_TEST_THEME, when set, is stored first), and the controllable clock. Every QML warning fails the test that
 // caused it.
-//
-// Two variables of the run change the surroundings:
-//   SERELUX_TEST_THEME=Dark       the stored theme, so the documents take its palette
-//   SERELUX_TEST_SCREENS=two      two screens, "DP-1" and "DP-2" as the simulated monitors'
-//                                 connectors, on the offscreen platform instead of X
 //
 // Create it before the application object: the home and the environment must be in
 // place when Qt starts.
@@ -52,10 +45,10 @@ private:
     void failOn(const QList<QQmlError> &warnings);
 
     SereluxTest::IsolatedHome m_home;
-    std::unique_ptr<SereluxTest::OffscreenScreens> m_screens;
     QVariantMap m_launchOptions;
     TestClock m_clock;
     SimulatedMonitors m_monitors;
     Screenshots m_screenshots;
+    TestDesktop m_desktop;
     QList<QQmlError> m_strayWarnings;
 };

@@ -14,10 +14,11 @@ Item {
     readonly property var screen: ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel))
 
     function scaleFor(screenWidth, screenHeight) {
-        const tooSmall = landscape ? screenWidth < width : screenHeight < height
-        return tooSmall ? Math.min(screenWidth / width, screenHeight / height) : 1
+        const tooSmall = landscape ? screenWidth < width : screenHeight < height;
+        return tooSmall ? Math.min(screenWidth / width, screenHeight / height) : 1;
     }
 
+    objectName: "designCanvas"
     width: landscape ? 1920 : 1080
     height: landscape ? 1080 : 1920
     anchors.centerIn: parent
