@@ -5,6 +5,8 @@
 #include "SimulatedMonitors.h"
 #include "TestDesktop.h"
 #include "TestClock.h"
+#include "TestProgram.h"
+#include "UpdateService.h"
 
 #include <QList>
 #include <QObject>
@@ -17,8 +19,10 @@ class QQmlEngine;
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector (SERELUX_TEST_THEME, when set, is stored first), and the controllable clock. Every QML warning fails the test that
-// caused it.
+// selector (SERELUX_TEST_THEME, when set, is stored as the theme first), a connected
+// network on which only the tests' own servers answer, and the controllable clock. The
+// application context, the usage report and the usage-event collection are recording
+// doubles. Every QML warning fails the test that caused it.
 //
 // Create it before the application object: the home and the environment must be in
 // place when Qt starts.
@@ -50,5 +54,7 @@ private:
     SimulatedMonitors m_monitors;
     Screenshots m_screenshots;
     TestDesktop m_desktop;
+    TestProgram m_program;
+    UpdateService m_updateService;
     QList<QQmlError> m_strayWarnings;
 };
