@@ -87,7 +87,7 @@ Column {
             toolTipText: qsTr("No support under HDR Mode")
             onClicked: {
                 if (section.monitor && !section.monitor.isHDR)
-                    Context.actions?.openColormodeSelect(section.popupTarget)
+                    Context.actions.openColormodeSelect(section.popupTarget)
             }
 
             contentItem: Item {
@@ -213,7 +213,7 @@ Column {
                            : !enabled ? "qrc:/image/svg/icon_brightness_off.svg"
                            : hovered ? "qrc:/image/svg/icon_brightness_hover.svg" : "qrc:/image/svg/icon_brightness.svg"
                 toolTipText: qsTr("Brightness")
-                onClicked: Context.actions?.openBrightnessAdjustment(section)
+                onClicked: Context.actions.openBrightnessAdjustment(section)
             }
 
             ValueTile {
@@ -230,7 +230,7 @@ Column {
                            : !enabled ? "qrc:/image/svg/icon_volume_off.svg"
                            : hovered ? "qrc:/image/svg/icon_volume_hover.svg" : "qrc:/image/svg/icon_volume.svg"
                 toolTipText: qsTr("Volume")
-                onClicked: Context.actions?.openSoundContorl(section)
+                onClicked: Context.actions.openSoundContorl(section)
             }
         }
     }

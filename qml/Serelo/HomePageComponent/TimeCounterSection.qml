@@ -53,7 +53,7 @@ Rectangle {
 
     function stop() {
         if (isBreakingMode)
-            Context.actions?.openStopTimer(popupTarget)
+            Context.actions.openStopTimer(popupTarget)
         else
             SereloController.cancelSerelo()
     }
@@ -189,7 +189,7 @@ Rectangle {
         }
         source: "qrc:/image/svg/icon_rest_timeset.svg"
         toolTipText: qsTr("Break time")
-        onClicked: Context.actions?.openForceBreakTimeSetting(section.popupTarget)
+        onClicked: Context.actions.openForceBreakTimeSetting(section.popupTarget)
     }
 
     SelectorBackground {

@@ -15,6 +15,8 @@ Item {
     // How many monitors the run simulates (SERELUX_SIMULATED_MONITORS of its suite).
     property int monitorCount: 4
     property var entries: []
+    // The stand-in for the action hub, which a test may swap for the real one.
+    readonly property alias actions: actions
 
     function record(what) {
         entries.push(what);

@@ -6,6 +6,7 @@ import Serelo.Theme
 import SereloDataCollection
 import SereluxTest
 import SystemContext
+import "../popups/PopupDriver.js" as PopupDriver
 
 // The quick settings against each simulated monitor: what they offer, and that a click
 // reaches the monitor's registers through the real monitor model.
@@ -22,6 +23,11 @@ TestCase {
         id: world
 
         testCase: testCase
+    }
+
+    // The real action hub, for the tiles whose changes are made in its dialogs.
+    AppAction {
+        id: hub
     }
 
     Component {
@@ -47,16 +53,20 @@ TestCase {
     }
 
     function cleanup() {
+        Context.actions = world.actions;
         SereloSyncOSDTimer.stop();
         SystemContext.lowLightReminder = false;
         SystemContext.distanceReminder = false;
         const model = SystemContext.currentMonitorModel;
-        // Back to the monitor as it started: its first colour mode, the lowest level.
+        // Back to the monitor as it started: its first colour mode, the lowest level, the
+        // brightness of every simulated monitor.
         if (model && model.isModelSupported) {
             model.displayLDOn = false;
             if (model.isBlueLightCommand)
                 model.blueLightLevel = model.blueLightMinLevel;
             model.colorMode = model.displayColorModeList[0];
+            if (model.displayBrightness !== 50)
+                model.displayBrightness = 50;
             SimulatedMonitors.settle(model);
         }
     }
@@ -221,6 +231,26 @@ TestCase {
         mouseClick(child("brightnessTile"));
         mouseClick(child("volumeTile"));
         compare(world.entries, ["openBrightnessAdjustment quickSettings"], "the volume goes elsewhere");
+    }
+
+    // The brightness dialog opens over the section; what the slider chooses reaches the
+    // monitor, and the tile shows it once the monitor has it.
+    function test_brightnessDialogWritesTheMonitor() {
+        const model = show("E27SX");
+        const text = findChild(child("brightnessTile"), "valueText");
+        tryCompare(text, "text", "50");
+        Context.actions = hub;
+        mouseClick(child("brightnessTile"));
+        TestClock.advance(400, 10);
+        const popup = PopupDriver.shown(testCase, hub);
+        compare(popup.parent, section, "the dialog is open over the section");
+        const slider = findChild(popup.contentItem, "slider");
+        mouseClick(slider, slider.width * 0.75, slider.height / 2);
+        tryVerify(() => SimulatedMonitors.value(model, 0x10) > 70, 10000);
+        tryCompare(text, "text", String(SimulatedMonitors.value(model, 0x10)));
+        keyClick(Qt.Key_Escape);
+        TestClock.advance(400, 10);
+        verify(!PopupDriver.anyLoaded(hub));
     }
 
     // With the feature on, a monitor that keeps brightness adjustable marks its value.

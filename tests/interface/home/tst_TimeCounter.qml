@@ -5,6 +5,7 @@ import Serelo.Common
 import SereloDataCollection
 import SereluxTest
 import SystemContext
+import "../popups/PopupDriver.js" as PopupDriver
 
 // The timer section drives the controller as a user does, and in the two breaking
 // modes leaves the stop to the confirmation and the quiz.
@@ -21,6 +22,11 @@ TestCase {
         id: world
 
         testCase: testCase
+    }
+
+    // The real action hub, for the stop's confirmation.
+    AppAction {
+        id: hub
     }
 
     Component {
@@ -51,6 +57,7 @@ TestCase {
     }
 
     function cleanup() {
+        Context.actions = world.actions;
         SereloController.cancelSerelo();
     }
 
@@ -103,6 +110,32 @@ TestCase {
             compare(SereloController.status, SereloController.StatusReady);
             compare(SereloController.countDownTime, 600000);
         }
+    }
+
+    // Confirming the stop of a promised break asks the quiz in the main window and
+    // locks the screen; the countdown runs on until the answer is right.
+    function test_stopOfABreakAsksTheQuiz_data() {
+        return [
+            { "tag": "force break", "mode": SystemContext.TenMinBreak },
+            { "tag": "lock screen", "mode": SystemContext.MonitorLock }
+        ];
+    }
+
+    function test_stopOfABreakAsksTheQuiz(data) {
+        SystemContext.currentSereloMode = data.mode;
+        Context.actions = hub;
+        mouseClick(child("startButton"));
+        world.clear();
+        mouseClick(child("stopButton"));
+        TestClock.advance(400, 10);
+        PopupDriver.click(testCase, PopupDriver.shown(testCase, hub), "rightButton");
+        TestClock.advance(400, 10);
+        verify(world.entries.includes("window cancelTimer"), world.entries.join(", "));
+        verify(SereloController.isRunning);
+        SereloQuiz.submit(SereloQuiz.answer);
+        compare(SereloController.status, SereloController.StatusReady);
+        hub.closeArithmetic();
+        TestClock.advance(400, 10);
     }
 
     function test_controlsByState_data() {
