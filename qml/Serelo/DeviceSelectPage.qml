@@ -14,37 +14,37 @@ Item {
 
     property int selectedIndex: 0
     readonly property int currentMonitorIndex: {
-        const monitors = SystemContext.monitorModelList
+        const monitors = SystemContext.monitorModelList;
         for (let i = 0; i < monitors.length; ++i) {
             if (monitors[i] === SystemContext.currentMonitorModel)
-                return i
+                return i;
         }
-        return -1
+        return -1;
     }
     // Asked once: the computer's limit does not change while the program runs.
     readonly property bool onlyOneMonitor: SystemContext.isSupportOnlyOneMonitor()
     readonly property bool busy: SystemContext.monitorModelListIsBusy
 
     function reload() {
-        SereloDataCollection.connectMonitor(SereloDataCollection.CONNECTION_REFRESH)
+        SereloDataCollection.connectMonitor(SereloDataCollection.CONNECTION_REFRESH);
         // An exclusive group keeps one row checked; let go of it for the moment.
-        rows.exclusive = false
+        rows.exclusive = false;
         if (rows.checkedButton)
-            rows.checkedButton.checked = false
-        rows.exclusive = true
-        Context.closeSelectWindow()
-        SystemContext.updateMonitorModelList()
+            rows.checkedButton.checked = false;
+        rows.exclusive = true;
+        Context.closeSelectWindow();
+        SystemContext.updateMonitorModelList();
     }
 
     function confirm() {
-        SystemContext.currentMonitorModel = SystemContext.monitorModelList[selectedIndex]
+        SystemContext.currentMonitorModel = SystemContext.monitorModelList[selectedIndex];
         if (Context.isModelSupported) {
-            SystemContext.getDisplayAllSettings()
-            SereloSyncOSDTimer.start()
+            SystemContext.getDisplayAllSettings();
+            SereloSyncOSDTimer.start();
         }
-        SereloDataCollection.connectMonitor(SereloDataCollection.CONNECTION_START)
-        Context.mainAreaIndex = Config.MainArea.HomePage
-        Context.closeSelectWindow()
+        SereloDataCollection.connectMonitor(SereloDataCollection.CONNECTION_START);
+        Context.mainAreaIndex = Config.MainArea.HomePage;
+        Context.closeSelectWindow();
     }
 
     ButtonGroup {
@@ -82,11 +82,12 @@ Item {
             Component.onCompleted: checked = index === page.currentMonitorIndex
             onCheckedChanged: {
                 if (!checked)
-                    return
-                page.selectedIndex = index
-                Context.openSelectWindow(index)
+                    return;
+                page.selectedIndex = index;
+                Context.openSelectWindow(index);
             }
-            onDoubleClicked: clicked()
+            // A double click checks the row as a click does.
+            onDoubleClicked: checked = true
 
             background: Item {
                 // The card in the theme's variant, so that the theme's row texts read on it.
@@ -94,9 +95,7 @@ Item {
                     objectName: "card"
                     anchors.fill: parent
                     sourceSize: Qt.size(width, height)
-                    source: SystemContext.urlSelect(row.modelData && row.modelData.isModelSupported
-                                                    ? "qrc:/image/png/icon_device_item_support.png"
-                                                    : "qrc:/image/png/icon_device_item_notsupport.png")
+                    source: SystemContext.urlSelect(row.modelData && row.modelData.isModelSupported ? "qrc:/image/png/icon_device_item_support.png" : "qrc:/image/png/icon_device_item_notsupport.png")
                 }
 
                 Rectangle {
@@ -133,10 +132,8 @@ Item {
                 GeneralLabel {
                     objectName: "description"
                     width: parent.textWidth
-                    text: row.modelData && row.modelData.isModelSupported ? qsTr("All features are supported.")
-                                                                          : qsTr("Some features are not supported on this device.")
-                    color: row.modelData && row.modelData.isModelSupported ? Theme.primaryColorVariant650
-                                                                           : Theme.neutralColorVariant600
+                    text: row.modelData && row.modelData.isModelSupported ? qsTr("All features are supported.") : qsTr("Some features are not supported on this device.")
+                    color: row.modelData && row.modelData.isModelSupported ? Theme.primaryColorVariant650 : Theme.neutralColorVariant600
                     font.pixelSize: 14
                     lineHeight: 17
                     lineHeightMode: Text.FixedHeight
@@ -204,7 +201,9 @@ Item {
             height: 36
             radius: 18
             enabled: !page.busy
-            color: StateColor { enabled: Theme.primaryColorVariant500 }
+            color: StateColor {
+                enabled: Theme.primaryColorVariant500
+            }
             onClicked: page.reload()
 
             contentItem: Item {
@@ -220,14 +219,14 @@ Item {
                     // The loading image turns while the list is rebuilt.
                     onSourceChanged: {
                         if (page.busy) {
-                            turning.start()
+                            turning.start();
                         } else {
-                            turning.stop()
-                            rotation = 0
+                            turning.stop();
+                            rotation = 0;
                         }
                     }
 
-                    RotationAnimation on rotation {
+                    RotationAnimation on rotation  {
                         id: turning
 
                         running: false

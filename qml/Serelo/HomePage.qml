@@ -43,12 +43,14 @@ Item {
     Component {
         id: supportedSection
 
-        DeviceSupportedSection {}
+        DeviceSupportedSection {
+        }
     }
 
     Component {
         id: unsupportedSection
 
-        DeviceUnsupportedSection {}
+        DeviceUnsupportedSection {
+        }
     }
 }

@@ -13,8 +13,7 @@ Rectangle {
     id: bar
 
     readonly property var monitor: SystemContext.currentMonitorModel
-    readonly property bool active: monitor !== null && (monitor.isBlueLightCommand
-                                                          || (monitor.colorMode !== null && monitor.colorMode.category === "Low Blue Light"))
+    readonly property bool active: monitor !== null && (monitor.isBlueLightCommand || (monitor.colorMode !== null && monitor.colorMode.category === "Low Blue Light"))
     readonly property int level: monitor ? monitor.blueLightLevel : 0
     readonly property int maxLevel: monitor ? monitor.blueLightMaxLevel : 0
     readonly property int minLevel: monitor ? monitor.blueLightMinLevel : 0
@@ -22,16 +21,22 @@ Rectangle {
     readonly property int cell: maxLevel > 0 ? Math.floor(196 / maxLevel) : 0
 
     function setLevel(newLevel) {
-        monitor.blueLightLevel = newLevel
-        SereloDataCollection.monitorFunction(SereloDataCollection.LOW_BLUE_LIGHT, "", newLevel)
+        monitor.blueLightLevel = newLevel;
+        SereloDataCollection.monitorFunction(SereloDataCollection.LOW_BLUE_LIGHT, "", newLevel);
     }
 
     width: 280
     height: 40
     radius: height / 2
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.gradientColor01 }
-        GradientStop { position: 1; color: Theme.gradientColor02 }
+        GradientStop {
+            position: 0
+            color: Theme.gradientColor01
+        }
+        GradientStop {
+            position: 1
+            color: Theme.gradientColor02
+        }
     }
 
     HoverHandler {
@@ -40,8 +45,7 @@ Rectangle {
 
     GeneralToolTip {
         visible: !bar.active && hover.hovered
-        text: bar.monitor && bar.monitor.ld === "LD+" ? qsTr("Supported under Low Blue Light mode")
-                                                       : qsTr("Supported under Softblue mode")
+        text: bar.monitor && bar.monitor.ld === "LD+" ? qsTr("Supported under Low Blue Light mode") : qsTr("Supported under Softblue mode")
     }
 
     LevelStepButton {
@@ -108,18 +112,17 @@ Rectangle {
                 hoverEnabled: true
                 onClicked: {
                     if (!isCurrent)
-                        bar.setLevel(buttonLevel)
+                        bar.setLevel(buttonLevel);
                 }
 
                 background: Rectangle {
                     radius: height / 2
                     color: {
                         if (levelButton.isCurrent)
-                            return Theme.neutralColorVariant000
+                            return Theme.neutralColorVariant000;
                         if (!levelButton.hovered)
-                            return "transparent"
-                        return levelButton.buttonLevel < bar.level ? Theme.blueLightLevelhoverdColor01
-                                                                   : Theme.blueLightLevelhoverdColor02
+                            return "transparent";
+                        return levelButton.buttonLevel < bar.level ? Theme.blueLightLevelhoverdColor01 : Theme.blueLightLevelhoverdColor02;
                     }
 
                     Rectangle {

@@ -22,9 +22,9 @@ Item {
     // Shows the animation page and plays it from the start.
     function replayMascot() {
         if (!showsMascot)
-            return
-        mascot.showAnimation = true
-        animation.start()
+            return;
+        mascot.showAnimation = true;
+        animation.start();
     }
 
     height: 136
@@ -43,7 +43,9 @@ Item {
             height: 24
             radius: 0
             enabled: Qt.application.screens.length > 1 && SereloController.status === SereloController.StatusReady
-            color: StateColor { enabled: "transparent" }
+            color: StateColor {
+                enabled: "transparent"
+            }
             stateSource: StateSource {
                 source: "qrc:/image/svg/btn_select_device_nor.svg"
                 sourceHovered: "qrc:/image/svg/btn_select_device_hover.svg"
@@ -52,8 +54,8 @@ Item {
             }
             toolTipText: qsTr("Device")
             onClicked: {
-                SereloDataCollection.connectMonitor(SereloDataCollection.SELECT_DEVICE_BUTTON)
-                Context.mainAreaIndex = Config.MainArea.DeviceSelectPage
+                SereloDataCollection.connectMonitor(SereloDataCollection.SELECT_DEVICE_BUTTON);
+                Context.mainAreaIndex = Config.MainArea.DeviceSelectPage;
             }
 
             contentItem: Item {
@@ -100,8 +102,7 @@ Item {
                     width: 30
                     height: 30
                     sourceSize: Qt.size(width, height)
-                    source: section.supported && index < section.protection ? "qrc:/image/svg/icon_shield_enabled.svg"
-                                                                            : "qrc:/image/svg/icon_shield_disabled.svg"
+                    source: section.supported && index < section.protection ? "qrc:/image/svg/icon_shield_enabled.svg" : "qrc:/image/svg/icon_shield_disabled.svg"
                 }
             }
         }
@@ -140,7 +141,7 @@ Item {
             source: section.supported ? "qrc:/image/lottie/Tobble%1.json".arg(section.mascotLevel) : "qrc:/image/lottie/main_timer1.json"
             onRunningChanged: {
                 if (!running)
-                    mascot.showAnimation = false
+                    mascot.showAnimation = false;
             }
         }
     }
@@ -152,7 +153,9 @@ Item {
         width: 20
         height: 56
         radius: 0
-        color: StateColor { enabled: "transparent" }
+        color: StateColor {
+            enabled: "transparent"
+        }
         stateSource: StateSource {
             source: Context.attachAreaOpen ? "qrc:/image/svg/btn_more_close_nor.svg" : "qrc:/image/svg/btn_more_nor.svg"
             sourceHovered: Context.attachAreaOpen ? "qrc:/image/svg/btn_more_close_hover.svg" : "qrc:/image/svg/btn_more_hover.svg"
@@ -172,7 +175,7 @@ Item {
     Connections {
         function onMonitorModelListIsBusyChanged() {
             if (section.supported)
-                section.replayMascot()
+                section.replayMascot();
         }
 
         target: SystemContext
@@ -181,7 +184,7 @@ Item {
     Connections {
         function onVisibilityChanged() {
             if (SystemContext.window.visibility === Window.Windowed)
-                section.replayMascot()
+                section.replayMascot();
         }
 
         target: SystemContext.window

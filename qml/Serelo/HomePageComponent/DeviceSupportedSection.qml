@@ -23,37 +23,37 @@ Column {
     readonly property Item popupTarget: SystemContext.window ? SystemContext.window.background : null
 
     function toggleLD() {
-        monitor.displayLDOn = !monitor.displayLDOn
+        monitor.displayLDOn = !monitor.displayLDOn;
         // The model takes the new value once the monitor has it; ask after that.
         SystemContext.postLater(section, 500, () => {
-            if (SystemContext.currentMonitorModel && SystemContext.currentMonitorModel.displayLDOn) {
-                SereloDataCollection.monitorFunction(SereloDataCollection.LD, "on")
-                Context.openReminderWindow("openLD")
-            } else {
-                SereloDataCollection.monitorFunction(SereloDataCollection.LD, "off")
-            }
-        })
+                if (SystemContext.currentMonitorModel && SystemContext.currentMonitorModel.displayLDOn) {
+                    SereloDataCollection.monitorFunction(SereloDataCollection.LD, "on");
+                    Context.openReminderWindow("openLD");
+                } else {
+                    SereloDataCollection.monitorFunction(SereloDataCollection.LD, "off");
+                }
+            });
     }
 
     function toggleLowLightReminder() {
-        SystemContext.lowLightReminder = !SystemContext.lowLightReminder
+        SystemContext.lowLightReminder = !SystemContext.lowLightReminder;
         if (SystemContext.lowLightReminder) {
-            SereloDataCollection.monitorFunction(SereloDataCollection.LIGHT_REMINDER, "on")
-            Context.openReminderWindow("openLowLightReminder")
+            SereloDataCollection.monitorFunction(SereloDataCollection.LIGHT_REMINDER, "on");
+            Context.openReminderWindow("openLowLightReminder");
         } else {
-            SereloDataCollection.monitorFunction(SereloDataCollection.LIGHT_REMINDER, "off")
-            SystemContext.stopLowLightReminderTimer()
+            SereloDataCollection.monitorFunction(SereloDataCollection.LIGHT_REMINDER, "off");
+            SystemContext.stopLowLightReminderTimer();
         }
     }
 
     function toggleDistanceReminder() {
-        SystemContext.distanceReminder = !SystemContext.distanceReminder
+        SystemContext.distanceReminder = !SystemContext.distanceReminder;
         if (SystemContext.distanceReminder) {
-            SereloDataCollection.monitorFunction(SereloDataCollection.DISTANCE_REMINDER, "on")
-            Context.openReminderWindow("openDistanceReminder")
+            SereloDataCollection.monitorFunction(SereloDataCollection.DISTANCE_REMINDER, "on");
+            Context.openReminderWindow("openDistanceReminder");
         } else {
-            SereloDataCollection.monitorFunction(SereloDataCollection.DISTANCE_REMINDER, "off")
-            SystemContext.stopDistanceReminderTimer()
+            SereloDataCollection.monitorFunction(SereloDataCollection.DISTANCE_REMINDER, "off");
+            SystemContext.stopDistanceReminderTimer();
         }
     }
 
@@ -87,7 +87,7 @@ Column {
             toolTipText: qsTr("No support under HDR Mode")
             onClicked: {
                 if (section.monitor && !section.monitor.isHDR)
-                    Context.actions.openColormodeSelect(section.popupTarget)
+                    Context.actions.openColormodeSelect(section.popupTarget);
             }
 
             contentItem: Item {
@@ -112,10 +112,10 @@ Column {
                         objectName: "colorModeName"
                         width: parent.width
                         text: {
-                            const mode = section.colorMode
+                            const mode = section.colorMode;
                             if (!mode)
-                                return Context.printColorModeName("")
-                            return Context.printColorModeName(mode.category === "Low Blue Light" ? mode.category : mode.displayName)
+                                return Context.printColorModeName("");
+                            return Context.printColorModeName(mode.category === "Low Blue Light" ? mode.category : mode.displayName);
                         }
                         color: Theme.neutralColorVariant000
                         font.pixelSize: 13
@@ -202,16 +202,12 @@ Column {
                 width: parent.width
                 height: (parent.height - parent.spacing) / 2
                 setting: Config.SereloQuickSetting.Brightness
-                enabled: section.monitor !== null && section.brightnessAllowed
-                         && (section.monitor.ldOnBrightnessEnable || !section.ldOn)
+                enabled: section.monitor !== null && section.brightnessAllowed && (section.monitor.ldOnBrightnessEnable || !section.ldOn)
                 value: brightness
                 maximum: 100
                 valueText: enabled && brightness >= 0 && brightness <= 100 ? brightness : "--"
-                textColor: section.brightnessShowsLD ? Theme.brightnessColor
-                         : enabled ? Theme.primaryColorVariant500 : Theme.osdDisableTextColor
-                imageSource: section.brightnessShowsLD ? "qrc:/image/svg/icon_brightness_ldon.svg"
-                           : !enabled ? "qrc:/image/svg/icon_brightness_off.svg"
-                           : hovered ? "qrc:/image/svg/icon_brightness_hover.svg" : "qrc:/image/svg/icon_brightness.svg"
+                textColor: section.brightnessShowsLD ? Theme.brightnessColor : enabled ? Theme.primaryColorVariant500 : Theme.osdDisableTextColor
+                imageSource: section.brightnessShowsLD ? "qrc:/image/svg/icon_brightness_ldon.svg" : !enabled ? "qrc:/image/svg/icon_brightness_off.svg" : hovered ? "qrc:/image/svg/icon_brightness_hover.svg" : "qrc:/image/svg/icon_brightness.svg"
                 toolTipText: qsTr("Brightness")
                 onClicked: Context.actions.openBrightnessAdjustment(section)
             }
@@ -226,9 +222,7 @@ Column {
                 maximum: SystemContext.maxVolume
                 valueText: enabled ? SystemContext.volume : "--"
                 textColor: enabled ? Theme.primaryColorVariant500 : Theme.osdDisableTextColor
-                imageSource: enabled && SystemContext.volume === 0 ? "qrc:/image/svg/icon_volume0.svg"
-                           : !enabled ? "qrc:/image/svg/icon_volume_off.svg"
-                           : hovered ? "qrc:/image/svg/icon_volume_hover.svg" : "qrc:/image/svg/icon_volume.svg"
+                imageSource: enabled && SystemContext.volume === 0 ? "qrc:/image/svg/icon_volume0.svg" : !enabled ? "qrc:/image/svg/icon_volume_off.svg" : hovered ? "qrc:/image/svg/icon_volume_hover.svg" : "qrc:/image/svg/icon_volume.svg"
                 toolTipText: qsTr("Volume")
                 onClicked: Context.actions.openSoundContorl(section)
             }

@@ -21,17 +21,17 @@ AbstractButton {
     hoverEnabled: true
     onHoveredChanged: {
         if (hovered) {
-            tour.start()
-            captionSequence.restart()
+            tour.start();
+            captionSequence.restart();
         } else {
-            tour.stop()
-            captionSequence.stop()
+            tour.stop();
+            captionSequence.stop();
         }
     }
     onClicked: {
-        SereloDataCollection.monitorFunction(SereloDataCollection.CHECKOUT_SERELOSOLUTIONS)
+        SereloDataCollection.monitorFunction(SereloDataCollection.CHECKOUT_SERELOSOLUTIONS);
         if (solutionsPage !== "")
-            Qt.openUrlExternally(solutionsPage)
+            Qt.openUrlExternally(solutionsPage);
     }
 
     background: Rectangle {
@@ -88,19 +88,63 @@ AbstractButton {
     SequentialAnimation {
         id: captionSequence
 
-        PropertyAction { target: caption; property: "text"; value: qsTr("Lumidapt") }
-        PropertyAction { target: caption; property: "opacity"; value: 1 }
-        PauseAnimation { duration: 7000 }
-        CaptionFade { target: caption; to: 0 }
-        PropertyAction { target: caption; property: "text"; value: qsTr("Low Blue Light") }
-        CaptionFade { target: caption; to: 1 }
-        PauseAnimation { duration: 6000 }
-        CaptionFade { target: caption; to: 0 }
-        PropertyAction { target: caption; property: "text"; value: qsTr("Color weakness mode") }
-        CaptionFade { target: caption; to: 1 }
-        PauseAnimation { duration: 6000 }
-        CaptionFade { target: caption; to: 0 }
-        PropertyAction { target: caption; property: "text"; value: qsTr("Lumidapt") }
-        CaptionFade { target: caption; to: 1 }
+        PropertyAction {
+            target: caption
+            property: "text"
+            value: qsTr("Lumidapt")
+        }
+        PropertyAction {
+            target: caption
+            property: "opacity"
+            value: 1
+        }
+        PauseAnimation {
+            duration: 7000
+        }
+        CaptionFade {
+            target: caption
+            to: 0
+        }
+        PropertyAction {
+            target: caption
+            property: "text"
+            value: qsTr("Low Blue Light")
+        }
+        CaptionFade {
+            target: caption
+            to: 1
+        }
+        PauseAnimation {
+            duration: 6000
+        }
+        CaptionFade {
+            target: caption
+            to: 0
+        }
+        PropertyAction {
+            target: caption
+            property: "text"
+            value: qsTr("Color weakness mode")
+        }
+        CaptionFade {
+            target: caption
+            to: 1
+        }
+        PauseAnimation {
+            duration: 6000
+        }
+        CaptionFade {
+            target: caption
+            to: 0
+        }
+        PropertyAction {
+            target: caption
+            property: "text"
+            value: qsTr("Lumidapt")
+        }
+        CaptionFade {
+            target: caption
+            to: 1
+        }
     }
 }

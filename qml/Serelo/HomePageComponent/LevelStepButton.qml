@@ -10,7 +10,9 @@ GeneralButton {
     anchors.verticalCenter: parent.verticalCenter
     width: 30
     height: 30
-    color: StateColor { enabled: "transparent" }
+    color: StateColor {
+        enabled: "transparent"
+    }
     stateSource: StateSource {
         source: "qrc:/image/svg/%1_nor.svg".arg(imageName)
         sourceHovered: "qrc:/image/svg/%1_hov.svg".arg(imageName)

@@ -21,9 +21,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 10
-        color: !tile.enabled ? Theme.osdDisableColor
-             : tile.isOn ? Theme.neutralColorVariant000
-             : tile.hovered ? Theme.osdOffHoverColor : Theme.osdOffNorColor
+        color: !tile.enabled ? Theme.osdDisableColor : tile.isOn ? Theme.neutralColorVariant000 : tile.hovered ? Theme.osdOffHoverColor : Theme.osdOffNorColor
     }
 
     contentItem: Item {

@@ -26,43 +26,48 @@ Rectangle {
 
     // The remaining and the configured seconds, as the usage events report them.
     function timeText() {
-        return Math.round(SereloController.countDownTime / 1000) + " / " + Math.round(SystemContext.startCountDownTime / 1000)
+        return Math.round(SereloController.countDownTime / 1000) + " / " + Math.round(SystemContext.startCountDownTime / 1000);
     }
 
     function repeatRow(count) {
-        return Math.max(0, loopCounts.indexOf(count))
+        return Math.max(0, loopCounts.indexOf(count));
     }
 
     function startOrPause() {
         if (SereloController.isRunning) {
-            SereloController.pauseSerelo()
-            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_PAUSE, "", "mainwindow", mode, timeText())
+            SereloController.pauseSerelo();
+            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_PAUSE, "", "mainwindow", mode, timeText());
             if (isBreakingMode)
-                Context.openSereloWindow("pauseTimer")
+                Context.openSereloWindow("pauseTimer");
         } else if (SereloController.isPause) {
-            Context.closeSereloWindow()
-            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_RESUME, "", "mainwindow", mode)
-            SereloController.startSerelo()
+            Context.closeSereloWindow();
+            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_RESUME, "", "mainwindow", mode);
+            SereloController.startSerelo();
         } else {
-            SystemContext.startCountDownTime = SereloController.countDownTime
-            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_START, SystemContext.countDownLoopCount,
-                                               "mainwindow", mode, Math.round(SystemContext.startCountDownTime / 1000))
-            SereloController.startSerelo()
+            SystemContext.startCountDownTime = SereloController.countDownTime;
+            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_START, SystemContext.countDownLoopCount, "mainwindow", mode, Math.round(SystemContext.startCountDownTime / 1000));
+            SereloController.startSerelo();
         }
     }
 
     function stop() {
         if (isBreakingMode)
-            Context.actions.openStopTimer(popupTarget)
+            Context.actions.openStopTimer(popupTarget);
         else
-            SereloController.cancelSerelo()
+            SereloController.cancelSerelo();
     }
 
     radius: 30
     Component.onCompleted: chosenRepeatRow = repeatRow(SystemContext.countDownLoopCount)
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.gradientColor01 }
-        GradientStop { position: 1; color: Theme.gradientColor02 }
+        GradientStop {
+            position: 0
+            color: Theme.gradientColor01
+        }
+        GradientStop {
+            position: 1
+            color: Theme.gradientColor02
+        }
     }
 
     // The top corners, and the bottom right one while the attached area is open beside it.
@@ -70,8 +75,14 @@ Rectangle {
         width: 30
         height: 30
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.gradientColor01 }
-            GradientStop { position: 1; color: Theme.gradientCornerColor01 }
+            GradientStop {
+                position: 0
+                color: Theme.gradientColor01
+            }
+            GradientStop {
+                position: 1
+                color: Theme.gradientCornerColor01
+            }
         }
     }
 
@@ -80,8 +91,14 @@ Rectangle {
         width: 30
         height: 30
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.gradientColor01 }
-            GradientStop { position: 1; color: Theme.gradientCornerColor01 }
+            GradientStop {
+                position: 0
+                color: Theme.gradientColor01
+            }
+            GradientStop {
+                position: 1
+                color: Theme.gradientCornerColor01
+            }
         }
     }
 
@@ -92,8 +109,14 @@ Rectangle {
         height: 30
         visible: Context.attachAreaOpen
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.gradientCornerColor02 }
-            GradientStop { position: 1; color: Theme.gradientColor02 }
+            GradientStop {
+                position: 0
+                color: Theme.gradientCornerColor02
+            }
+            GradientStop {
+                position: 1
+                color: Theme.gradientColor02
+            }
         }
     }
 
@@ -140,7 +163,9 @@ Rectangle {
         width: 46
         height: 46
         visible: SereloController.isRunning
-        color: StateColor { enabled: "transparent" }
+        color: StateColor {
+            enabled: "transparent"
+        }
         stateSource: StateSource {
             source: "qrc:/image/svg/btn_cancel_nor.svg"
             sourceHovered: "qrc:/image/svg/btn_cancel_hover.svg"
@@ -157,14 +182,13 @@ Rectangle {
         width: 46
         height: 46
         radius: 10
-        visible: SereloController.status !== SereloController.StatusFinalSec
-                 && SereloController.status !== SereloController.StatusRest
-        color: StateColor { enabled: "transparent" }
+        visible: SereloController.status !== SereloController.StatusFinalSec && SereloController.status !== SereloController.StatusRest
+        color: StateColor {
+            enabled: "transparent"
+        }
         stateSource: StateSource {
-            source: SereloController.isRunning ? "qrc:/image/svg/btn_pause_nor.svg"
-                  : SereloController.isPause ? "qrc:/image/svg/btn_resume_nor.svg" : "qrc:/image/svg/btn_play_nor.svg"
-            sourceHovered: SereloController.isRunning ? "qrc:/image/svg/btn_pause_hover.svg"
-                         : SereloController.isPause ? "qrc:/image/svg/btn_resume_hover.svg" : "qrc:/image/svg/btn_play_hover.svg"
+            source: SereloController.isRunning ? "qrc:/image/svg/btn_pause_nor.svg" : SereloController.isPause ? "qrc:/image/svg/btn_resume_nor.svg" : "qrc:/image/svg/btn_play_nor.svg"
+            sourceHovered: SereloController.isRunning ? "qrc:/image/svg/btn_pause_hover.svg" : SereloController.isPause ? "qrc:/image/svg/btn_resume_hover.svg" : "qrc:/image/svg/btn_play_hover.svg"
         }
         toolTipText: SereloController.isRunning ? qsTr("Pause") : SereloController.isPause ? qsTr("Resume") : qsTr("Start")
         onClicked: section.startOrPause()
@@ -182,7 +206,9 @@ Rectangle {
         opacity: enabled ? 1 : 0.3
         border.visible: true
         border.width: 1
-        borderColor: StateColor { enabled: Theme.primaryColorVariant500 }
+        borderColor: StateColor {
+            enabled: Theme.primaryColorVariant500
+        }
         color: StateColor {
             enabled: Theme.primaryColorVariant300
             hovered: Theme.primaryColorVariant500
@@ -244,10 +270,9 @@ Rectangle {
         onSubButtonClicked: index => SystemContext.currentSereloMode = section.modes[index]
 
         // The collapsed selector shows the stored mode, whoever changed it.
-        Binding on coverImage {
+        Binding on coverImage  {
             value: modeSelector.subButtonImageList.get(modeSelector.initialIndex).selectedImage
         }
-
     }
 
     ExtendButton {
@@ -287,18 +312,17 @@ Rectangle {
             }
         }
         onSubButtonClicked: index => {
-            section.chosenRepeatRow = index
-            SystemContext.countDownLoopCount = section.loopCounts[index]
+            section.chosenRepeatRow = index;
+            SystemContext.countDownLoopCount = section.loopCounts[index];
         }
         // The collapsed selector shows the stored count, which a run uses up.
-        Binding on coverImage {
+        Binding on coverImage  {
             value: repeatSelector.subButtonImageList.get(repeatSelector.initialIndex).selectedImage
         }
 
         onEnabledChanged: {
             if (enabled)
-                SystemContext.countDownLoopCount = section.loopCounts[section.chosenRepeatRow]
+                SystemContext.countDownLoopCount = section.loopCounts[section.chosenRepeatRow];
         }
-
     }
 }

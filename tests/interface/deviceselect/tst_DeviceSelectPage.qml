@@ -45,8 +45,12 @@ TestCase {
 
     // The main window's routing of the frame requests.
     Connections {
-        function onOpenSelectWindow(index) { SelectWindow.open(index); }
-        function onCloseSelectWindow() { SelectWindow.close(); }
+        function onOpenSelectWindow(index) {
+            SelectWindow.open(index);
+        }
+        function onCloseSelectWindow() {
+            SelectWindow.close();
+        }
 
         target: Context
     }
@@ -75,8 +79,7 @@ TestCase {
         show("E27SX");
         const list = child("monitorList");
         tryCompare(list, "count", 2);
-        const texts = [["E27SX", "All features are supported."],
-                       ["Device 1", "Some features are not supported on this device."]];
+        const texts = [["E27SX", "All features are supported."], ["Device 1", "Some features are not supported on this device."]];
         for (let row = 0; row < 2; ++row) {
             const labels = findChild(list.itemAtIndex(row), "name");
             compare(labels.text, texts[row][0]);
@@ -100,15 +103,29 @@ TestCase {
         compare(page.selectedIndex, 1);
         compare(Qt.rect(SelectWindow.x, SelectWindow.y, SelectWindow.width, SelectWindow.height), Qt.rect(1920, 0, 2560, 1441));
         compare(child("confirmButton").text, "START");
+        mouseDoubleClickSequence(list.itemAtIndex(0));
+        compare(page.selectedIndex, 0, "a double click checks as a click does");
+        compare(Qt.rect(SelectWindow.x, SelectWindow.y, SelectWindow.width, SelectWindow.height), Qt.rect(0, 0, 1920, 1081));
     }
 
     // Confirming makes the row's monitor current and remembers it; a supported monitor's
     // settings are read and then kept in step.
     function test_confirmMakesTheChoiceCurrent_data() {
-        return [
-            { "tag": "another maker", "from": "E27SX", "row": 1, "name": "Unknow", "serial": "Unknow", "sync": false },
-            { "tag": "supported", "from": "Device", "row": 0, "name": "E27SX", "serial": "CVE27SX00451", "sync": true }
-        ];
+        return [{
+                "tag": "another maker",
+                "from": "E27SX",
+                "row": 1,
+                "name": "Unknow",
+                "serial": "Unknow",
+                "sync": false
+            }, {
+                "tag": "supported",
+                "from": "Device",
+                "row": 0,
+                "name": "E27SX",
+                "serial": "CVE27SX00451",
+                "sync": true
+            }];
     }
 
     function test_confirmMakesTheChoiceCurrent(data) {
@@ -154,14 +171,21 @@ TestCase {
 
     // The scroll bar shows only under the pointer, and only when the rows do not fit.
     function test_scrollBar_data() {
-        return [
-            { "tag": "rows fit", "height": 516, "shown": false },
-            { "tag": "rows do not fit", "height": 250, "shown": true }
-        ];
+        return [{
+                "tag": "rows fit",
+                "height": 516,
+                "shown": false
+            }, {
+                "tag": "rows do not fit",
+                "height": 250,
+                "shown": true
+            }];
     }
 
     function test_scrollBar(data) {
-        show("E27SX", { "height": data.height });
+        show("E27SX", {
+                "height": data.height
+            });
         const list = child("monitorList");
         tryCompare(list, "count", 2);
         verify(!child("scrollBar").visible);

@@ -38,7 +38,8 @@ TestCase {
 
             anchors.fill: parent
             active: false
-            sourceComponent: DeviceSelectPage {}
+            sourceComponent: DeviceSelectPage {
+            }
         }
     }
 

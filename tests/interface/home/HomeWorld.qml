@@ -34,8 +34,7 @@ Item {
     function monitors() {
         if (SystemContext.monitorModelList.length === 0 && !SystemContext.monitorModelListIsBusy)
             SystemContext.updateMonitorModelList();
-        testCase.tryVerify(() => SystemContext.monitorModelList.length === monitorCount
-                           && !SystemContext.monitorModelListIsBusy, 60000, "the simulated monitors are listed");
+        testCase.tryVerify(() => SystemContext.monitorModelList.length === monitorCount && !SystemContext.monitorModelListIsBusy, 60000, "the simulated monitors are listed");
         return SystemContext.monitorModelList;
     }
 
@@ -76,26 +75,50 @@ Item {
     Item {
         id: actions
 
-        function openStopTimer(target) { world.record("openStopTimer"); }
-        function openForceBreakTimeSetting(target) { world.record("openForceBreakTimeSetting"); }
-        function openColormodeSelect(target) { world.record("openColormodeSelect"); }
-        function openBrightnessAdjustment(target) { world.record("openBrightnessAdjustment " + target.objectName); }
-        function openSoundContorl(target) { world.record("openSoundContorl " + target.objectName); }
+        function openStopTimer(target) {
+            world.record("openStopTimer");
+        }
+        function openForceBreakTimeSetting(target) {
+            world.record("openForceBreakTimeSetting");
+        }
+        function openColormodeSelect(target) {
+            world.record("openColormodeSelect");
+        }
+        function openBrightnessAdjustment(target) {
+            world.record("openBrightnessAdjustment " + target.objectName);
+        }
+        function openSoundContorl(target) {
+            world.record("openSoundContorl " + target.objectName);
+        }
     }
 
     Connections {
-        function onOpenReminderWindow(state) { world.record("reminder " + state); }
-        function onOpenSereloWindow(state) { world.record("window " + state); }
-        function onCloseSereloWindow() { world.record("closeWindow"); }
-        function onOpenSelectWindow(index) { world.record("selectWindow " + index); }
-        function onCloseSelectWindow() { world.record("closeSelectWindow"); }
+        function onOpenReminderWindow(state) {
+            world.record("reminder " + state);
+        }
+        function onOpenSereloWindow(state) {
+            world.record("window " + state);
+        }
+        function onCloseSereloWindow() {
+            world.record("closeWindow");
+        }
+        function onOpenSelectWindow(index) {
+            world.record("selectWindow " + index);
+        }
+        function onCloseSelectWindow() {
+            world.record("closeSelectWindow");
+        }
 
         target: Context
     }
 
     Connections {
-        function onStopLowLightReminderTimer() { world.record("stopLowLightReminderTimer"); }
-        function onStopDistanceReminderTimer() { world.record("stopDistanceReminderTimer"); }
+        function onStopLowLightReminderTimer() {
+            world.record("stopLowLightReminderTimer");
+        }
+        function onStopDistanceReminderTimer() {
+            world.record("stopDistanceReminderTimer");
+        }
 
         target: SystemContext
     }

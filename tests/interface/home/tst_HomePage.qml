@@ -55,11 +55,19 @@ TestCase {
     }
 
     function test_sectionByMonitor_data() {
-        return [
-            { "tag": "supported", "monitor": "E27SX", "supported": true },
-            { "tag": "another maker", "monitor": "Device", "supported": false },
-            { "tag": "no monitor", "monitor": "", "supported": false }
-        ];
+        return [{
+                "tag": "supported",
+                "monitor": "E27SX",
+                "supported": true
+            }, {
+                "tag": "another maker",
+                "monitor": "Device",
+                "supported": false
+            }, {
+                "tag": "no monitor",
+                "monitor": "",
+                "supported": false
+            }];
     }
 
     function test_sectionByMonitor(data) {
@@ -81,12 +89,29 @@ TestCase {
 
     // Five shields, as many lit as the colour mode protects, and the mascot of that level.
     function test_protectionShown_data() {
-        return [
-            { "tag": "level 3", "monitor": "E27SX", "level": 3, "lit": 3, "mascot": "Tobble3" },
-            { "tag": "level 0", "monitor": "E27SX", "level": 0, "lit": 0, "mascot": "Tobble0" },
-            { "tag": "standard mode", "monitor": "B24LB", "lit": 2, "mascot": "Tobble2" },
-            { "tag": "another maker", "monitor": "Device", "lit": 0, "mascot": "" }
-        ];
+        return [{
+                "tag": "level 3",
+                "monitor": "E27SX",
+                "level": 3,
+                "lit": 3,
+                "mascot": "Tobble3"
+            }, {
+                "tag": "level 0",
+                "monitor": "E27SX",
+                "level": 0,
+                "lit": 0,
+                "mascot": "Tobble0"
+            }, {
+                "tag": "standard mode",
+                "monitor": "B24LB",
+                "lit": 2,
+                "mascot": "Tobble2"
+            }, {
+                "tag": "another maker",
+                "monitor": "Device",
+                "lit": 0,
+                "mascot": ""
+            }];
     }
 
     function test_protectionShown(data) {
@@ -96,12 +121,10 @@ TestCase {
             tryCompare(model, "blueLightDesc", data.level);
         }
         for (let i = 0; i < 5; ++i) {
-            compare(String(child("shield" + i).source), i < data.lit ? "qrc:/image/svg/icon_shield_enabled.svg"
-                                                                      : "qrc:/image/svg/icon_shield_disabled.svg");
+            compare(String(child("shield" + i).source), i < data.lit ? "qrc:/image/svg/icon_shield_enabled.svg" : "qrc:/image/svg/icon_shield_disabled.svg");
         }
         const still = data.mascot === "" ? "qrc:/image/png/timer_ip.png" : "qrc:/image/png/" + data.mascot + ".png";
-        const animation = data.mascot === "" ? "qrc:/image/lottie/main_timer1.json"
-                                             : "qrc:/image/lottie/" + data.mascot + ".json";
+        const animation = data.mascot === "" ? "qrc:/image/lottie/main_timer1.json" : "qrc:/image/lottie/" + data.mascot + ".json";
         compare(String(child("mascotImage").source), still);
         compare(String(child("mascotAnimation").source), animation);
     }
@@ -114,8 +137,7 @@ TestCase {
         verify(mascot.showAnimation);
         verify(child("mascotAnimation").running);
         // The animation keeps the real clock.
-        tryVerify(() => !mascot.showAnimation, child("mascotAnimation").duration + 5000,
-                  "a picture once the animation has played");
+        tryVerify(() => !mascot.showAnimation, child("mascotAnimation").duration + 5000, "a picture once the animation has played");
         TestClock.advance(Config.ipAnimationInterval - 1000, 60000);
         verify(!mascot.showAnimation);
         TestClock.advance(1000, 1000);
@@ -152,11 +174,7 @@ TestCase {
         mouseMove(banner, 100, 100);
         verify(!findChild(banner, "banner").visible);
         verify(findChild(banner, "tour").visible);
-        const steps = [
-            [6900, "Lumidapt", 1], [600, "Lumidapt", 0.5], [1000, "Low Blue Light", 0.5],
-            [6500, "Low Blue Light", 1], [1500, "Color weakness mode", 0.5],
-            [7000, "Color weakness mode", 0.5], [1500, "Lumidapt", 1]
-        ];
+        const steps = [[6900, "Lumidapt", 1], [600, "Lumidapt", 0.5], [1000, "Low Blue Light", 0.5], [6500, "Low Blue Light", 1], [1500, "Color weakness mode", 0.5], [7000, "Color weakness mode", 0.5], [1500, "Lumidapt", 1]];
         for (const [ms, text, opacity] of steps) {
             TestClock.advance(ms, 100);
             compare(caption.text, text);

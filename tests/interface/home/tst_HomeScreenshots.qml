@@ -36,7 +36,8 @@ TestCase {
 
             anchors.fill: parent
             active: false
-            sourceComponent: HomePage {}
+            sourceComponent: HomePage {
+            }
         }
     }
 

@@ -48,7 +48,10 @@ TestCase {
 
     function show(modelName) {
         const model = world.use(modelName);
-        section = createTemporaryObject(sectionComponent, testCase, { "x": 20, "y": 10 });
+        section = createTemporaryObject(sectionComponent, testCase, {
+                "x": 20,
+                "y": 10
+            });
         return model;
     }
 
@@ -74,18 +77,57 @@ TestCase {
     // Without a monitor, and for one of another maker, nothing can be switched: every
     // tile is off and the value tiles show "--".
     function test_tilesOfEachMonitor_data() {
-        return [
-            { "tag": "sensors and blue-light command", "monitor": "E27SX", "lumidapt": true, "light": true,
-              "distance": true, "brightness": "50", "volume": "--", "active": true, "cell": 39 },
-            { "tag": "low-blue-light modes", "monitor": "B24LB", "lumidapt": true, "light": false,
-              "distance": false, "brightness": "50", "volume": "--", "active": false, "cell": 39 },
-            { "tag": "end of life", "monitor": "T22A01", "lumidapt": false, "light": false,
-              "distance": false, "brightness": "50", "volume": "--", "active": false, "cell": 65 },
-            { "tag": "another maker", "monitor": "Device", "lumidapt": false, "light": false,
-              "distance": false, "brightness": "--", "volume": "--", "active": false, "cell": 0 },
-            { "tag": "no monitor", "monitor": "", "lumidapt": false, "light": false,
-              "distance": false, "brightness": "--", "volume": "--", "active": false, "cell": 0 }
-        ];
+        return [{
+                "tag": "sensors and blue-light command",
+                "monitor": "E27SX",
+                "lumidapt": true,
+                "light": true,
+                "distance": true,
+                "brightness": "50",
+                "volume": "--",
+                "active": true,
+                "cell": 39
+            }, {
+                "tag": "low-blue-light modes",
+                "monitor": "B24LB",
+                "lumidapt": true,
+                "light": false,
+                "distance": false,
+                "brightness": "50",
+                "volume": "--",
+                "active": false,
+                "cell": 39
+            }, {
+                "tag": "end of life",
+                "monitor": "T22A01",
+                "lumidapt": false,
+                "light": false,
+                "distance": false,
+                "brightness": "50",
+                "volume": "--",
+                "active": false,
+                "cell": 65
+            }, {
+                "tag": "another maker",
+                "monitor": "Device",
+                "lumidapt": false,
+                "light": false,
+                "distance": false,
+                "brightness": "--",
+                "volume": "--",
+                "active": false,
+                "cell": 0
+            }, {
+                "tag": "no monitor",
+                "monitor": "",
+                "lumidapt": false,
+                "light": false,
+                "distance": false,
+                "brightness": "--",
+                "volume": "--",
+                "active": false,
+                "cell": 0
+            }];
     }
 
     function test_tilesOfEachMonitor(data) {
@@ -110,11 +152,22 @@ TestCase {
     // The monitors without a blue-light command offer their levels as colour modes:
     // choosing a level switches into the low-blue-light mode of that level.
     function test_levelButtonsAtTheEnds_data() {
-        return [
-            { "tag": "blue-light command", "monitor": "E27SX", "lowest": 0, "highest": 5 },
-            { "tag": "low-blue-light modes", "monitor": "B24LB", "lowest": 1, "highest": 5 },
-            { "tag": "three levels", "monitor": "T22A01", "lowest": 1, "highest": 3 }
-        ];
+        return [{
+                "tag": "blue-light command",
+                "monitor": "E27SX",
+                "lowest": 0,
+                "highest": 5
+            }, {
+                "tag": "low-blue-light modes",
+                "monitor": "B24LB",
+                "lowest": 1,
+                "highest": 5
+            }, {
+                "tag": "three levels",
+                "monitor": "T22A01",
+                "lowest": 1,
+                "highest": 3
+            }];
     }
 
     function test_levelButtonsAtTheEnds(data) {
@@ -135,11 +188,19 @@ TestCase {
     function test_levelClicksWriteTheMonitor_data() {
         return [
             // The command writes the level itself.
-            { "tag": "blue-light command", "monitor": "E27SX", "register": 0x19, "values": [2, 4, 3] },
+            {
+                "tag": "blue-light command",
+                "monitor": "E27SX",
+                "register": 0x19,
+                "values": [2, 4, 3]
+            },
             // A level is a low-blue-light mode: its sub-code in the high byte.
-            { "tag": "low-blue-light modes", "monitor": "B24LB", "register": 0xDC,
-              "values": [0x0213, 0x0413, 0x0313] }
-        ];
+            {
+                "tag": "low-blue-light modes",
+                "monitor": "B24LB",
+                "register": 0xDC,
+                "values": [0x0213, 0x0413, 0x0313]
+            }];
     }
 
     function test_levelClicksWriteTheMonitor(data) {
@@ -200,14 +261,21 @@ TestCase {
     }
 
     function test_remindersSwitchTheirSetting_data() {
-        return [
-            { "tag": "light", "tile": "lowLightReminderTile", "setting": "lowLightReminder",
-              "event": SereloDataCollection.LIGHT_REMINDER, "window": "openLowLightReminder",
-              "stop": "stopLowLightReminderTimer" },
-            { "tag": "distance", "tile": "distanceReminderTile", "setting": "distanceReminder",
-              "event": SereloDataCollection.DISTANCE_REMINDER, "window": "openDistanceReminder",
-              "stop": "stopDistanceReminderTimer" }
-        ];
+        return [{
+                "tag": "light",
+                "tile": "lowLightReminderTile",
+                "setting": "lowLightReminder",
+                "event": SereloDataCollection.LIGHT_REMINDER,
+                "window": "openLowLightReminder",
+                "stop": "stopLowLightReminderTimer"
+            }, {
+                "tag": "distance",
+                "tile": "distanceReminderTile",
+                "setting": "distanceReminder",
+                "event": SereloDataCollection.DISTANCE_REMINDER,
+                "window": "openDistanceReminder",
+                "stop": "stopDistanceReminderTimer"
+            }];
     }
 
     function test_remindersSwitchTheirSetting(data) {
@@ -265,10 +333,15 @@ TestCase {
     }
 
     function test_colorModeButton_data() {
-        return [
-            { "tag": "standard", "hdr": false, "popup": ["openColormodeSelect"] },
-            { "tag": "HDR", "hdr": true, "popup": [] }
-        ];
+        return [{
+                "tag": "standard",
+                "hdr": false,
+                "popup": ["openColormodeSelect"]
+            }, {
+                "tag": "HDR",
+                "hdr": true,
+                "popup": []
+            }];
     }
 
     // No colour mode can be chosen while the monitor shows HDR.
@@ -292,11 +365,18 @@ TestCase {
     // A refused write leaves the model with the requested value until the next settings
     // sync reads the monitor again; from then on the interface shows the monitor's.
     function test_refusedWriteIsUndoneBySync_data() {
-        return [
-            { "tag": "Lumidapt", "control": "lumidaptTile", "property": "isOn", "before": false },
-            { "tag": "blue-light level", "control": "plusButton", "property": "level", "before": 0,
-              "item": "levelBar" }
-        ];
+        return [{
+                "tag": "Lumidapt",
+                "control": "lumidaptTile",
+                "property": "isOn",
+                "before": false
+            }, {
+                "tag": "blue-light level",
+                "control": "plusButton",
+                "property": "level",
+                "before": 0,
+                "item": "levelBar"
+            }];
     }
 
     function test_refusedWriteIsUndoneBySync(data) {

@@ -62,11 +62,19 @@ TestCase {
     }
 
     function test_startPauseResumeStop_data() {
-        return [
-            { "tag": "break reminder", "mode": SystemContext.BreakReminder, "breaking": false },
-            { "tag": "force break", "mode": SystemContext.TenMinBreak, "breaking": true },
-            { "tag": "lock screen", "mode": SystemContext.MonitorLock, "breaking": true }
-        ];
+        return [{
+                "tag": "break reminder",
+                "mode": SystemContext.BreakReminder,
+                "breaking": false
+            }, {
+                "tag": "force break",
+                "mode": SystemContext.TenMinBreak,
+                "breaking": true
+            }, {
+                "tag": "lock screen",
+                "mode": SystemContext.MonitorLock,
+                "breaking": true
+            }];
     }
 
     function test_startPauseResumeStop(data) {
@@ -77,14 +85,12 @@ TestCase {
         const start = child("startButton");
         compare(start.toolTipText, "Start");
         verify(!child("stopButton").visible);
-
         mouseClick(start);
         compare(SystemContext.startCountDownTime, 600000, "the length is stored at the start");
         verify(SereloController.isRunning);
         compare(world.entries, [["usage", SereloDataCollection.TIMER_START, 1, "mainwindow", data.mode, 600].join(" ")]);
         compare(start.toolTipText, "Pause");
         verify(child("stopButton").visible);
-
         world.clear();
         TestClock.advance(3000, 1000);
         mouseClick(start);
@@ -92,13 +98,10 @@ TestCase {
         const pause = ["usage", SereloDataCollection.TIMER_PAUSE, "", "mainwindow", data.mode, "597 / 600"].join(" ");
         compare(world.entries, data.breaking ? [pause, "window pauseTimer"] : [pause]);
         compare(start.toolTipText, "Resume");
-
         world.clear();
         mouseClick(start);
         verify(SereloController.isRunning);
-        compare(world.entries, ["closeWindow",
-                                ["usage", SereloDataCollection.TIMER_RESUME, "", "mainwindow", data.mode].join(" ")]);
-
+        compare(world.entries, ["closeWindow", ["usage", SereloDataCollection.TIMER_RESUME, "", "mainwindow", data.mode].join(" ")]);
         world.clear();
         mouseClick(child("stopButton"));
         if (data.breaking) {
@@ -115,10 +118,13 @@ TestCase {
     // Confirming the stop of a promised break asks the quiz in the main window and
     // locks the screen; the countdown runs on until the answer is right.
     function test_stopOfABreakAsksTheQuiz_data() {
-        return [
-            { "tag": "force break", "mode": SystemContext.TenMinBreak },
-            { "tag": "lock screen", "mode": SystemContext.MonitorLock }
-        ];
+        return [{
+                "tag": "force break",
+                "mode": SystemContext.TenMinBreak
+            }, {
+                "tag": "lock screen",
+                "mode": SystemContext.MonitorLock
+            }];
     }
 
     function test_stopOfABreakAsksTheQuiz(data) {
@@ -139,20 +145,61 @@ TestCase {
     }
 
     function test_controlsByState_data() {
-        return [
-            { "tag": "ready, break reminder", "mode": SystemContext.BreakReminder, "status": SereloController.StatusReady,
-              "start": true, "stop": false, "breakTime": false, "modes": true, "repeat": true },
-            { "tag": "ready, force break", "mode": SystemContext.TenMinBreak, "status": SereloController.StatusReady,
-              "start": true, "stop": false, "breakTime": true, "modes": true, "repeat": true },
-            { "tag": "ready, lock screen", "mode": SystemContext.MonitorLock, "status": SereloController.StatusReady,
-              "start": true, "stop": false, "breakTime": false, "modes": true, "repeat": false },
-            { "tag": "running, force break", "mode": SystemContext.TenMinBreak, "status": SereloController.StatusStart,
-              "start": true, "stop": true, "breakTime": false, "modes": false, "repeat": false },
-            { "tag": "final seconds", "mode": SystemContext.TenMinBreak, "status": SereloController.StatusFinalSec,
-              "start": false, "stop": false, "breakTime": false, "modes": false, "repeat": false },
-            { "tag": "break", "mode": SystemContext.TenMinBreak, "status": SereloController.StatusRest,
-              "start": false, "stop": false, "breakTime": false, "modes": false, "repeat": false }
-        ];
+        return [{
+                "tag": "ready, break reminder",
+                "mode": SystemContext.BreakReminder,
+                "status": SereloController.StatusReady,
+                "start": true,
+                "stop": false,
+                "breakTime": false,
+                "modes": true,
+                "repeat": true
+            }, {
+                "tag": "ready, force break",
+                "mode": SystemContext.TenMinBreak,
+                "status": SereloController.StatusReady,
+                "start": true,
+                "stop": false,
+                "breakTime": true,
+                "modes": true,
+                "repeat": true
+            }, {
+                "tag": "ready, lock screen",
+                "mode": SystemContext.MonitorLock,
+                "status": SereloController.StatusReady,
+                "start": true,
+                "stop": false,
+                "breakTime": false,
+                "modes": true,
+                "repeat": false
+            }, {
+                "tag": "running, force break",
+                "mode": SystemContext.TenMinBreak,
+                "status": SereloController.StatusStart,
+                "start": true,
+                "stop": true,
+                "breakTime": false,
+                "modes": false,
+                "repeat": false
+            }, {
+                "tag": "final seconds",
+                "mode": SystemContext.TenMinBreak,
+                "status": SereloController.StatusFinalSec,
+                "start": false,
+                "stop": false,
+                "breakTime": false,
+                "modes": false,
+                "repeat": false
+            }, {
+                "tag": "break",
+                "mode": SystemContext.TenMinBreak,
+                "status": SereloController.StatusRest,
+                "start": false,
+                "stop": false,
+                "breakTime": false,
+                "modes": false,
+                "repeat": false
+            }];
     }
 
     function test_controlsByState(data) {
@@ -181,7 +228,6 @@ TestCase {
         mousePress(findChild(modes, "choice0"));
         compare(SystemContext.currentSereloMode, SystemContext.MonitorLock);
         compare(String(modes.coverImage), "qrc:/image/svg/icon_screen_lock.svg");
-
         SystemContext.currentSereloMode = SystemContext.BreakReminder;
         const repeat = child("repeatSelector");
         mouseClick(repeat);
