@@ -318,7 +318,9 @@ TestCase {
         tryCompare(text, "text", String(SimulatedMonitors.value(model, 0x10)));
         keyClick(Qt.Key_Escape);
         TestClock.advance(400, 10);
-        verify(!PopupDriver.anyLoaded(hub));
+        // Released a moment after it closed, on the real clock; until then it would write
+        // its position again.
+        tryVerify(() => !PopupDriver.anyLoaded(hub), 5000);
     }
 
     // With the feature on, a monitor that keeps brightness adjustable marks its value.
