@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Im Modus Blaulichtfilter verfügbar</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Im Modus Softblue verfügbar</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Blaulichtfilter</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Zu nah am Bildschirm, bitte halten Sie Abstand.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>Alle Funktionen werden unterstützt.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Einige Funktionen werden auf diesem Gerät nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>Der Chipsatz Ihres Computers unterstützt nur einen Monitor</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Blaulichtschutz</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>Im HDR-Modus nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Farbmodus:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Lichterinnerung</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Abstandserinnerung</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Blaulichtfilter</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Farbschwäche-Modus</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Design</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Pausenzeit</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bildschirmsperre</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Zwangspause</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Pausenerinnerung</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Einmal wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Zweimal wiederholen</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Dauerhaft</translation>
     </message>
 </context>
 <context>

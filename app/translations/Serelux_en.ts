@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Supported under Low Blue Light mode</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Supported under Softblue mode</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Getting too close to the screen,please keep distance.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>All features are supported.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Some features are not supported on this device.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>Your computer&apos;s chipset supports working with one monitor only</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Blue Light Protection</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>No support under HDR Mode</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Color Mode:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Light Reminder</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Distance Reminder</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Color weakness mode</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Theme</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Break time</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Lock Screen</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Force Break</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Break Reminder</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Repeat OFF</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Repeat Once</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Repeat Twice</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Continuously</translation>
     </message>
 </context>
 <context>

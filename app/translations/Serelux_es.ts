@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Disponible en modo Luz azul baja</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Disponible en modo Softblue</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Luz azul baja</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Está muy cerca de la pantalla; aléjese un poco.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>Todas las funciones son compatibles.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Algunas funciones no son compatibles con este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>El chipset de su ordenador solo admite un monitor</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>INICIAR</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protección luz azul</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>No disponible en modo HDR</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Modo de color:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Aviso de luz</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Aviso de distancia</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Luz azul baja</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Modo daltonismo</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Tema</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Tiempo de pausa</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bloquear pantalla</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Pausa forzada</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Aviso de pausa</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Sin repetición</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Repetir una vez</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Repetir dos veces</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Siempre</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Disponible en mode Lumière bleue réduite</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Disponible en mode Softblue</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Lumière bleue réduite</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Vous êtes trop près de l&apos;écran, reculez un peu.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>Toutes les fonctions sont prises en charge.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Certaines fonctions ne sont pas prises en charge sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>Le chipset de votre ordinateur ne gère qu&apos;un seul moniteur</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protection lumière bleue</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>Indisponible en mode HDR</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Mode couleur :</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Rappel lumière</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Rappel distance</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Lumière bleue réduite</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Mode daltonisme</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Thème</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Temps de pause</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Pause imposée</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Rappel de pause</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Pas de répétition</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Répéter une fois</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Répéter deux fois</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>En continu</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Disponibile in modalità Luce blu ridotta</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Disponibile in modalità Softblue</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Luce blu ridotta</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Sei troppo vicino allo schermo, allontanati un po&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>Tutte le funzioni sono supportate.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Alcune funzioni non sono supportate su questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>Il chipset del computer supporta un solo monitor</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>AVVIA</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Protezione luce blu</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>Non disponibile in modalità HDR</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Modalità colore:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Avviso luce</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Avviso distanza</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Luce blu ridotta</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Modalità daltonismo</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Tema</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Tempo di pausa</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Blocco schermo</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Pausa forzata</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Avviso pausa</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Nessuna ripetizione</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Ripeti una volta</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Ripeti due volte</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Sempre</translation>
     </message>
 </context>
 <context>

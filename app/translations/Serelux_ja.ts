@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>ブルーライト軽減モードで利用可能</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Softblue モードで利用可能</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>ブルーライト軽減</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>画面に近づきすぎています。距離を保ってください。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>すべての機能に対応しています。</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>このデバイスでは一部の機能に対応していません。</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>お使いのコンピューターのチップセットは1台のモニターにのみ対応しています</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>スタート</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>ブルーライト保護</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>HDR モードでは利用できません</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>カラーモード：</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>明るさリマインダー</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>距離リマインダー</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>ブルーライト軽減</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>色覚サポートモード</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>テーマ</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>休憩時間</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>画面ロック</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>強制休憩</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>休憩リマインダー</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>繰り返しなし</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>1回繰り返す</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>2回繰り返す</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>連続</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>블루라이트 감소 모드에서 지원</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Softblue 모드에서 지원</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>블루라이트 감소</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>화면에 너무 가깝습니다. 거리를 유지하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>모든 기능이 지원됩니다.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>이 장치에서는 일부 기능이 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>이 컴퓨터의 칩셋은 모니터 1대만 지원합니다</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>블루라이트 보호</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>HDR 모드에서는 지원되지 않음</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>색상 모드:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>조도 알림</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>거리 알림</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>블루라이트 감소</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>색약 모드</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>테마</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>재개</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>휴식 시간</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>화면 잠금</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>강제 휴식</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>휴식 알림</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>반복 안 함</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>1회 반복</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>2회 반복</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>계속</translation>
     </message>
 </context>
 <context>

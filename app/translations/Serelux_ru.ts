@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>Доступно в режиме «Фильтр синего»</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Доступно в режиме Softblue</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Фильтр синего</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>Вы слишком близко к экрану, отодвиньтесь.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>Поддерживаются все функции.</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>Некоторые функции на этом устройстве не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>Чипсет компьютера поддерживает только один монитор</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>НАЧАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>Защита от синего</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>Недоступно в режиме HDR</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>Цвет. режим:</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>Напоминание о свете</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>Напоминание о расстоянии</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Фильтр синего</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>Режим цветослабости</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>Тема</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>Перерыв</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>Обязат. перерыв</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>Без повтора</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>Повторить 1 раз</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>Повторить 2 раза</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>Постоянно</translation>
     </message>
 </context>
 <context>

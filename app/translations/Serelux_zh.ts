@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>低蓝光模式下可用</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Softblue 模式下可用</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>低蓝光</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>离屏幕太近了，请保持距离。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>支持所有功能。</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>此设备不支持部分功能。</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>您电脑的芯片组仅支持一台显示器</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>蓝光防护</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>HDR 模式下不可用</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>色彩模式：</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>光线提醒</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>距离提醒</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>低蓝光</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>色弱模式</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>主题</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>休息时间</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁屏</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>强制休息</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>休息提醒</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>不重复</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>重复一次</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>重复两次</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>持续</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,21 @@
     </message>
 </context>
 <context>
+    <name>BlueLightLevelBar</name>
+    <message>
+        <source>Supported under Low Blue Light mode</source>
+        <translation>低藍光模式下可用</translation>
+    </message>
+    <message>
+        <source>Supported under Softblue mode</source>
+        <translation>Softblue 模式下可用</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>低藍光</translation>
+    </message>
+</context>
+<context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
@@ -565,6 +580,78 @@
     <message>
         <source>Getting too close to the screen,please keep distance.</source>
         <translation>離螢幕太近了，請保持距離。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectPage</name>
+    <message>
+        <source>All features are supported.</source>
+        <translation>支援所有功能。</translation>
+    </message>
+    <message>
+        <source>Some features are not supported on this device.</source>
+        <translation>此裝置不支援部分功能。</translation>
+    </message>
+    <message>
+        <source>Your computer&apos;s chipset supports working with one monitor only</source>
+        <translation>您電腦的晶片組僅支援一台顯示器</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSelectSection</name>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Blue Light Protection</source>
+        <translation>藍光防護</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSupportedSection</name>
+    <message>
+        <source>No support under HDR Mode</source>
+        <translation>HDR 模式下無法使用</translation>
+    </message>
+    <message>
+        <source>Color Mode:</source>
+        <translation>色彩模式：</translation>
+    </message>
+    <message>
+        <source>Light Reminder</source>
+        <translation>光線提醒</translation>
+    </message>
+    <message>
+        <source>Distance Reminder</source>
+        <translation>距離提醒</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUnsupportedSection</name>
+    <message>
+        <source>Lumidapt</source>
+        <translation>Lumidapt</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>低藍光</translation>
+    </message>
+    <message>
+        <source>Color weakness mode</source>
+        <translation>色弱模式</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1073,69 @@
     <message>
         <source>Theme</source>
         <translation>主題</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCounterSection</name>
+    <message>
+        <source>Timer</source>
+        <translation>計時器</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Break time</source>
+        <translation>休息時間</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>鎖定螢幕</translation>
+    </message>
+    <message>
+        <source>Force Break</source>
+        <translation>強制休息</translation>
+    </message>
+    <message>
+        <source>Break Reminder</source>
+        <translation>休息提醒</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Repeat OFF</source>
+        <translation>不重複</translation>
+    </message>
+    <message>
+        <source>Repeat Once</source>
+        <translation>重複一次</translation>
+    </message>
+    <message>
+        <source>Repeat Twice</source>
+        <translation>重複兩次</translation>
+    </message>
+    <message>
+        <source>Continuously</source>
+        <translation>持續</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ void InterfaceTestSetup::applicationAvailable()
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "SimulatedMonitors", &m_monitors);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestProgram", &m_program);
     for (const QString &scheme : WebSchemes)
