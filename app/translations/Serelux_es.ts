@@ -600,6 +600,10 @@
         <source>START</source>
         <translation>INICIAR</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

@@ -211,7 +211,7 @@
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Protection lumière bleue</translation>
+        <translation>Anti-lumière bleue</translation>
     </message>
     <message>
         <source>Total amount of time during Blue Light Protection enabled.</source>
@@ -600,6 +600,10 @@
         <source>START</source>
         <translation>DÉMARRER</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
@@ -609,7 +613,7 @@
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Protection lumière bleue</translation>
+        <translation>Anti-lumière bleue</translation>
     </message>
 </context>
 <context>
@@ -978,7 +982,7 @@
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Protection lumière bleue</translation>
+        <translation>Anti-lumière bleue</translation>
     </message>
     <message>
         <source>Achievement Rate of Breaks</source>

@@ -600,6 +600,10 @@
         <source>START</source>
         <translation>AVVIA</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

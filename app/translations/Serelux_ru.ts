@@ -600,6 +600,10 @@
         <source>START</source>
         <translation>НАЧАТЬ</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

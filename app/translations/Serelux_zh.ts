@@ -600,6 +600,10 @@
         <source>START</source>
         <translation>开始</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

@@ -5,7 +5,9 @@ import Serelo 1.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Report 1.0
+import Serelo.Theme 1.0
 import SereluxTest 1.0
+import "../home"
 import "../SimulatedMonitors.js" as SimulatedMonitors
 import "../popups/PopupDriver.js" as PopupDriver
 import "../TextFit.js" as TextFit
@@ -26,6 +28,15 @@ TestCase {
 
     // A few texts of each page as each language shows them.
     readonly property var samples: [
+        { page: "home", en: "Timer", de: "Timer", es: "Temporizador", fr: "Minuteur", it: "Timer", ja: "タイマー",
+          ko: "타이머", ru: "Таймер", zh: "计时器", zh_TW: "計時器" },
+        { page: "home", en: "Color Mode:", de: "Farbmodus:", es: "Modo de color:", fr: "Mode couleur :",
+          it: "Modalità colore:", ja: "カラーモード：", ko: "색상 모드:", ru: "Цвет. режим:", zh: "色彩模式：",
+          zh_TW: "色彩模式：" },
+        { page: "deviceSelect", en: "All features are supported.", de: "Alle Funktionen werden unterstützt.",
+          es: "Todas las funciones son compatibles.", fr: "Toutes les fonctions sont prises en charge.",
+          it: "Tutte le funzioni sono supportate.", ja: "すべての機能に対応しています。", ko: "모든 기능이 지원됩니다.",
+          ru: "Поддерживаются все функции.", zh: "支持所有功能。", zh_TW: "支援所有功能。" },
         { page: "settingsGeneral", en: "Settings", de: "Einstellungen", es: "Ajustes", fr: "Paramètres",
           it: "Impostazioni", ja: "設定", ko: "설정", ru: "Настройки", zh: "设置", zh_TW: "設定" },
         { page: "settingsGeneral", en: "Sound Notification", de: "Tonsignale", es: "Avisos sonoros",
@@ -57,6 +68,8 @@ TestCase {
 
     // The pages by name; a settings page opens on the tab given.
     readonly property var pages: ({
+        home: { component: homePage },
+        deviceSelect: { component: deviceSelectPage },
         settingsGeneral: { component: settingPage, tab: Config.Settings.General },
         settingsAdvanced: { component: settingPage, tab: Config.Settings.Advanced },
         settingsHelp: { component: settingPage, tab: Config.Settings.Help },
@@ -75,6 +88,43 @@ TestCase {
         timeLabel: timeLabel,
         frequencyLabel: frequencyLabel
     })
+
+    // The home and device-selection screens on the main window's background, under its
+    // title bar.
+    Component {
+        id: homePage
+
+        Rectangle {
+            width: Style.applcationWidth
+            height: 516
+            color: Theme.primaryColorVariant150
+
+            HomePage {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    Component {
+        id: deviceSelectPage
+
+        Rectangle {
+            width: Style.applcationWidth
+            height: 516
+            color: Theme.primaryColorVariant150
+
+            DeviceSelectPage {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    HomeWorld {
+        id: world
+
+        testCase: test
+        monitorCount: 2
+    }
 
     // The settings and report pages at the size of the window's attached area.
     Component {
@@ -238,16 +288,14 @@ TestCase {
     }
 
     function initTestCase() {
-        TestProgram.useAsMainWindow(test.Window.window)
         Context.actions = actions
         // The maker's monitor with sensors, so that every report card and the report
         // button show; the floating-timer row shows with minimising on.
-        SystemContext.currentMonitorModel = SimulatedMonitors.named(test, SystemContext, SimulatedMonitors.sensorMonitor)
+        world.use(SimulatedMonitors.sensorMonitor)
         SystemContext.timerStartMinimize = true
     }
 
     function cleanupTestCase() {
-        TestProgram.useAsMainWindow(null)
         SystemContext.timerStartMinimize = false
         SystemContext.currentMonitorModel = null
     }
