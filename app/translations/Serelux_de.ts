@@ -869,12 +869,8 @@
         <translation>Lichterinnerung eingeschaltet</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Funktion</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>eingeschaltet</translation>
+        <source>Activated %1 function</source>
+        <translation>Funktion %1 eingeschaltet</translation>
     </message>
 </context>
 <context>

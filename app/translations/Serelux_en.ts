@@ -869,12 +869,8 @@
         <translation>Activated light reminder function</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Activated</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>function</translation>
+        <source>Activated %1 function</source>
+        <translation>Activated %1 function</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,8 @@
         <translation>Aviso de luz activado</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Función</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>activada</translation>
+        <source>Activated %1 function</source>
+        <translation>Función %1 activada</translation>
     </message>
 </context>
 <context>

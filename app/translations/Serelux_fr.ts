@@ -869,12 +869,8 @@
         <translation>Rappel lumière activé</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>activée</translation>
+        <source>Activated %1 function</source>
+        <translation>Fonction %1 activée</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,8 @@
         <translation>Avviso luce attivato</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Funzione</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>attivata</translation>
+        <source>Activated %1 function</source>
+        <translation>Funzione %1 attivata</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,8 @@
         <translation>明るさリマインダーをオンにしました</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>有効化</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>機能</translation>
+        <source>Activated %1 function</source>
+        <translation>%1 機能を有効にしました</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,8 @@
         <translation>조도 알림 기능이 켜졌습니다</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>활성화됨:</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>기능</translation>
+        <source>Activated %1 function</source>
+        <translation>%1 기능이 켜졌습니다</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,8 @@
         <translation>Напоминание о свете включено</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>Функция</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>включена</translation>
+        <source>Activated %1 function</source>
+        <translation>Функция %1 включена</translation>
     </message>
 </context>
 <context>

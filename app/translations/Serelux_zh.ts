@@ -869,12 +869,8 @@
         <translation>已开启光线提醒功能</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>已开启</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>功能</translation>
+        <source>Activated %1 function</source>
+        <translation>已开启 %1 功能</translation>
     </message>
 </context>
 <context>

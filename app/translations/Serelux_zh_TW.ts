@@ -869,12 +869,8 @@
         <translation>已開啟光線提醒功能</translation>
     </message>
     <message>
-        <source>Activated</source>
-        <translation>已開啟</translation>
-    </message>
-    <message>
-        <source>function</source>
-        <translation>功能</translation>
+        <source>Activated %1 function</source>
+        <translation>已開啟 %1 功能</translation>
     </message>
 </context>
 <context>

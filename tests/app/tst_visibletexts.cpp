@@ -175,9 +175,10 @@ QStringList untranslatedAfter(const QString &document, const QRegularExpression 
 QStringList untranslatedInQml(const QString &document)
 {
     // Shown properties: text, title, placeholder and tool tips, and the controls' own
-    // properties that end in "Text" or "Title"; in bindings and in the objects of models.
+    // properties that end in "text" or "title" (not "context"); in bindings and in the
+    // objects of models.
     static const QRegularExpression shownProperty(QStringLiteral(
-        "(?:^|[\\s{;,.])\"?(text|title|placeholderText|toolTip|tooltip|[a-z][A-Za-z]*(?:Text|Title))\"?\\s*:(?!:)"));
+        "(?:^|[\\s{;,.])\"?(text|title|placeholderText|toolTip|tooltip|[a-z][A-Za-z]*(?:(?<![Cc]on)[Tt]ext|[Tt]itle))\"?\\s*:(?!:)"));
     return untranslatedAfter(document, shownProperty);
 }
 
@@ -220,6 +221,9 @@ void tst_VisibleTexts::untranslatedFound_data()
     QTest::newRow("joined to a value") << "Label { text: \"V\" + version }" << QStringList{"line 1: text: \"V\""};
     QTest::newRow("control's own property") << "Popup { rightButtonText: \"OK\" }"
                                             << QStringList{"line 1: rightButtonText: \"OK\""};
+    QTest::newRow("own property in lower case") << "Tile { toolTiptext: \"Mode\" }"
+                                                << QStringList{"line 1: toolTiptext: \"Mode\""};
+    QTest::newRow("a context is no text") << "Item { appContext: lookup(\"Mode\") ? a : \"Mode\" }" << QStringList();
     QTest::newRow("script block") << "Label { text: { if (a) return \"On\"; return qsTr(\"Off\") } }"
                                   << QStringList{"line 1: text: \"On\""};
     QTest::newRow("model object") << "property var rows: [{ \"text\": \"Theme\", \"id\": \"theme\" }]"

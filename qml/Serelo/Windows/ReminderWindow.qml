@@ -202,7 +202,7 @@ ApplicationWindow {
                 case "openLowLightReminder":
                     return qsTr("Activated light reminder function");
                 default:
-                    return qsTr("Activated") + " " + Context.getLDName(SystemContext.currentMonitorModel ? SystemContext.currentMonitorModel.ld : "") + " " + qsTr("function");
+                    return qsTr("Activated %1 function").arg(Context.getLDName(SystemContext.currentMonitorModel ? SystemContext.currentMonitorModel.ld : ""));
                 }
             }
             onClosed: window.dismiss()
