@@ -37,6 +37,22 @@ const QStringList TranslatingCalls{QStringLiteral("qsTr"), QStringLiteral("qsTra
                                    QStringLiteral("QT_TRANSLATE_NOOP"), QStringLiteral("qsTrId"), QStringLiteral("tr"),
                                    QStringLiteral("translate")};
 
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`');
+}
+
+// Where the string that opens at a quote ends: its closing quote, or the end of the text.
+qsizetype endOfString(const QString &text, qsizetype open)
+{
+    qsizetype i = open + 1;
+    for (; i < text.size() && text.at(i) != text.at(open); ++i) {
+        if (text.at(i) == QLatin1Char('\\'))
+            ++i;
+    }
+    return i;
+}
+
 // The source without its comments; strings are kept, so that a "//" in an address stays.
 QString withoutComments(const QString &source)
 {
@@ -44,12 +60,9 @@ QString withoutComments(const QString &source)
     out.reserve(source.size());
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+        if (isQuote(c)) {
             const qsizetype start = i;
-            for (++i; i < source.size() && source.at(i) != c; ++i) {
-                if (source.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
+            i = endOfString(source, i);
             out += source.mid(start, i - start + 1);
         } else if (source.mid(i, 2) == QLatin1String("//")) {
             while (i < source.size() && source.at(i) != QLatin1Char('\n'))
@@ -82,12 +95,9 @@ QStringList shownLiterals(const QString &expression)
     QString lastWord;
     for (qsizetype i = 0; i < expression.size(); ++i) {
         const QChar c = expression.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+        if (isQuote(c)) {
             const qsizetype start = i;
-            for (++i; i < expression.size() && expression.at(i) != c; ++i) {
-                if (expression.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
+            i = endOfString(expression, i);
             const QString literal = expression.mid(start + 1, i - start - 1);
             const QString before = expression.left(start).trimmed();
             const QString after = expression.mid(i + 1).trimmed();
@@ -134,11 +144,8 @@ QString bindingExpression(const QString &source, qsizetype start)
     qsizetype i = start;
     for (; i < source.size(); ++i) {
         const QChar c = source.at(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
-            for (++i; i < source.size() && source.at(i) != c; ++i) {
-                if (source.at(i) == QLatin1Char('\\'))
-                    ++i;
-            }
+        if (isQuote(c)) {
+            i = endOfString(source, i);
         } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
             ++depth;
         } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
