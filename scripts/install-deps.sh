@@ -27,6 +27,8 @@ packages=(
   xdotool
   # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
   librsvg2-bin sox lame bc
+  # bringing the interface translations in step with the sources (update_translations)
+  python3
 )
 
 missing=()
