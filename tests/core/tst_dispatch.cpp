@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 
 #include <cstdio>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void farFutureTaskDoesNotRunEarly();
     void manyPendingTasksRunInOrder();
     void poolFallsBackToHeapWhenExhausted();
+    void wakeSlotFreedOnQueueThreadIsReusedThere();
     void namedQueueThreadEndsWithLastHandle();
     void droppedQueueThreadIsFreedAsTheApplicationGoes();
     void childQueuesShareThreadAndDropTheirTasks();
@@ -453,6 +455,24 @@ void TestDispatch::poolFallsBackToHeapWhenExhausted()
     pooled[2].reset();
     auto reused = std::make_unique<PooledProbe>();
     QCOMPARE(static_cast<const void *>(reused.get()), freedSlot);
+}
+
+void TestDispatch::wakeSlotFreedOnQueueThreadIsReusedThere()
+{
+    // The wake-up posted from here is freed on the queue's thread, and the tasks that post
+    // again from there build their wake-ups in its pool slot. Waited for with a semaphore,
+    // which orders nothing the thread sanitizer sees, so only the wake-up's own hand-over
+    // orders the two lives of that slot.
+    auto queue = QSharedPointer<XDispatch>::create(QStringLiteral("tst.dispatch.wakeslot"));
+    QSemaphore done;
+    std::function<void(int)> hop = [&](int left) {
+        if (left == 0)
+            done.release();
+        else
+            queue->post(nullptr, {}, [&hop, left] { hop(left - 1); });
+    };
+    hop(4);
+    QVERIFY(done.tryAcquire(1, 10000));
 }
 
 void TestDispatch::namedQueueThreadEndsWithLastHandle()

@@ -387,7 +387,11 @@ void XDispatchWorker::reschedule()
 {
     if (m_wakePending.exchange(true))
         return;
-    QCoreApplication::postEvent(this, new XDispatchEvent, Qt::NormalEventPriority);
+    auto *wake = new XDispatchEvent;
+    // Complete now: Qt's queue carries it to the worker's thread inside QtCore, unseen by the
+    // thread sanitizer, and it is freed there.
+    XThreadHandOver::handOver(wake);
+    QCoreApplication::postEvent(this, wake, Qt::NormalEventPriority);
 }
 
 void XDispatchWorker::release()
