@@ -56,10 +56,9 @@ XArchiveUpload::~XArchiveUpload()
 }
 
 template <typename... Args>
-std::function<void(Args...)> XArchiveUpload::answer(const QString &operation,
+std::function<void(Args...)> XArchiveUpload::answer(quint64 run, const QString &operation,
                                                     std::type_identity_t<std::function<void(Args...)>> continuation)
 {
-    const quint64 run = m_run;
     const QString tag = CallbackPrefix + operation;
     return [this, run, tag, continuation](Args... args) {
         m_queue->post(nullptr, tag, [this, run, continuation, ... values = std::decay_t<Args>(args)] {
@@ -118,7 +117,7 @@ void XArchiveUpload::startNow(const XArchivePtr &local)
         return;
     }
     m_delegate->beginUpdateArchive(
-        local, answer<int, const XArchivePtr &>(QStringLiteral("beginUpdateArchive"),
+        local, answer<int, const XArchivePtr &>(m_run, QStringLiteral("beginUpdateArchive"),
                                                 [this](int result, const XArchivePtr &remote) {
                                                     // A store that answers without a catalogue
                                                     // has not told what it holds.
@@ -240,7 +239,8 @@ void XArchiveUpload::processUpdatedItem(const QString &path, int attempt)
     m_delegate->beginUpdateAsset(
         m_local, *asset,
         answer<int, const QString &, const QUrl &>(
-            QStringLiteral("beginUpdateAsset"), [this, path, attempt](int result, const QString &token, const QUrl &url) {
+            m_run, QStringLiteral("beginUpdateAsset"),
+            [this, path, attempt](int result, const QString &token, const QUrl &url) {
                 if (result != 0) {
                     finishArchive(result, tr("Cannot update the asset: %1").arg(path));
                     return;
@@ -257,35 +257,36 @@ void XArchiveUpload::processUpdatedItem(const QString &path, int attempt)
 
 void XArchiveUpload::transferAsset(const QString &path, int attempt, const QString &token, const QUrl &url)
 {
+    const Transfer transfer{m_run, m_local, path, attempt, token, url};
     QObject *context = m_queue->context();
     auto *upload = new XFileUpload(context);
     m_uploads.append(upload);
-    connect(upload, &XFileUpload::uploadProgress, context, [this, path](qlonglong sent, qlonglong) {
-        if (!m_running.load() || !m_uploadingAssets.contains(path))
+    connect(upload, &XFileUpload::uploadProgress, context, [this, transfer](qlonglong sent, qlonglong) {
+        if (transfer.run != m_run || !m_running.load() || !m_uploadingAssets.contains(transfer.path))
             return;
-        m_uploadingAssets.insert(path, sent);
+        m_uploadingAssets.insert(transfer.path, sent);
         emitProgress();
     });
-    connect(upload, &XFileUpload::uploadFailed, context,
-            [this, upload, path, attempt, token, url](int error, const QString &reason) {
-                onTransferFailed(upload, path, attempt, token, url, error, reason);
-            });
+    connect(upload, &XFileUpload::uploadFailed, context, [this, upload, transfer](int error, const QString &reason) {
+        onTransferFailed(upload, transfer, error, reason);
+    });
     connect(upload, &XFileUpload::uploadCompleted, context,
-            [this, upload, path, attempt, token] { onTransferCompleted(upload, path, attempt, token); });
+            [this, upload, transfer] { onTransferCompleted(upload, transfer); });
     upload->startUpload(m_local->resolveLocalFile(path), url, true);
 }
 
-void XArchiveUpload::onTransferFailed(XFileUpload *upload, const QString &path, int attempt, const QString &token,
-                                      const QUrl &url, int error, const QString &reason)
+void XArchiveUpload::onTransferFailed(XFileUpload *upload, const Transfer &transfer, int error, const QString &reason)
 {
-    // A transfer stopped as its run ended still tells the store, with the run's
-    // catalogue; the store's answer is void then.
-    const XArchivePtr local = retireUpload(upload);
-    if (!local)
-        return;
+    retireUpload(upload);
+    // A transfer stopped as its run ended still tells the store, with its own run's
+    // catalogue; the store's answer is void then, even once another run is under way.
+    const QString &path = transfer.path;
+    const int attempt = transfer.attempt;
+    const QUrl &url = transfer.url;
     m_delegate->endUpdateAsset(
-        local, path, token, false,
-        answer<int, bool>(QStringLiteral("endUpdateAsset"), [this, path, attempt, url, error, reason](int result, bool) {
+        transfer.local, path, transfer.token, false,
+        answer<int, bool>(transfer.run, QStringLiteral("endUpdateAsset"),
+                          [this, path, attempt, url, error, reason](int result, bool) {
             if (attempt < MaxTransferRetries) {
                 postStep(RetryTag, RetryDelayMs, [this, path, attempt] { processUpdatedItem(path, attempt + 1); });
                 return;
@@ -294,14 +295,14 @@ void XArchiveUpload::onTransferFailed(XFileUpload *upload, const QString &path, 
         }));
 }
 
-void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const QString &path, int attempt, const QString &token)
+void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const Transfer &transfer)
 {
-    const XArchivePtr local = retireUpload(upload);
-    if (!local)
-        return;
+    retireUpload(upload);
+    const QString &path = transfer.path;
+    const int attempt = transfer.attempt;
     m_delegate->endUpdateAsset(
-        local, path, token, true,
-        answer<int, bool>(QStringLiteral("endUpdateAsset"), [this, path, attempt](int result, bool again) {
+        transfer.local, path, transfer.token, true,
+        answer<int, bool>(transfer.run, QStringLiteral("endUpdateAsset"), [this, path, attempt](int result, bool again) {
             const XArchive::Asset *asset = m_local->get(path);
             if (!asset) {
                 finishArchive(InvalidArgument, tr("the item is not found: %1").arg(path));
@@ -344,7 +345,7 @@ void XArchiveUpload::processRemovedItem(const QString &path)
     if (!m_running.load())
         return;
     m_delegate->removeAsset(m_local, path,
-                            answer<int>(QStringLiteral("removeAsset"), [this, path](int result) {
+                            answer<int>(m_run, QStringLiteral("removeAsset"), [this, path](int result) {
                                 m_removing = false;
                                 if (result == 0)
                                     processNextLater(true);
@@ -416,9 +417,8 @@ void XArchiveUpload::emitProgress()
     Q_EMIT uploadProgress(sent, m_bytesTotal.load());
 }
 
-XArchivePtr XArchiveUpload::retireUpload(XFileUpload *upload)
+void XArchiveUpload::retireUpload(XFileUpload *upload)
 {
     m_uploads.removeAll(upload);
     upload->deleteLater();
-    return m_local;
 }

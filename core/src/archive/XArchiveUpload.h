@@ -55,10 +55,22 @@ Q_SIGNALS:
     void uploadFailed(int err, const QString &reason);
 
 private:
-    // Calls the continuation on the queue with the delegate's answer, unless the run it
-    // belongs to has ended by then.
+    // One transfer, tied to the run that started it: a new run may begin before a
+    // transfer stopped by the old one reports.
+    struct Transfer
+    {
+        quint64 run;
+        XArchivePtr local;
+        QString path;
+        int attempt;
+        QString token;
+        QUrl url;
+    };
+
+    // Calls the continuation on the queue with the delegate's answer, unless the given
+    // run has ended by then.
     template <typename... Args>
-    std::function<void(Args...)> answer(const QString &operation,
+    std::function<void(Args...)> answer(quint64 run, const QString &operation,
                                         std::type_identity_t<std::function<void(Args...)>> continuation);
 
     // Posts a step of the current run; it does nothing once another run has begun.
@@ -69,16 +81,14 @@ private:
     void processNextLater(bool progress);
     void processUpdatedItem(const QString &path, int attempt);
     void transferAsset(const QString &path, int attempt, const QString &token, const QUrl &url);
-    void onTransferFailed(XFileUpload *upload, const QString &path, int attempt, const QString &token,
-                          const QUrl &url, int error, const QString &reason);
-    void onTransferCompleted(XFileUpload *upload, const QString &path, int attempt, const QString &token);
+    void onTransferFailed(XFileUpload *upload, const Transfer &transfer, int error, const QString &reason);
+    void onTransferCompleted(XFileUpload *upload, const Transfer &transfer);
     void processRemovedItem(const QString &path);
     void finishArchive(int result, const QString &text);
     void finishRemoteArchive(bool success, const std::function<void()> &continuation);
     void onAccessibleChanged();
     void emitProgress();
-    // Drops an ended transfer; the run's catalogue, null once the run was reset.
-    XArchivePtr retireUpload(XFileUpload *upload);
+    void retireUpload(XFileUpload *upload);
 
     XArchiveUploadDelegate *m_delegate;
     QMetaObject::Connection m_networkWatch;

@@ -5,11 +5,13 @@
 #include "XArchive.h"
 #include "XArchiveUpload.h"
 #include "XArchiveUploadDelegate.h"
+#include "XDispatch.h"
 #include "XNetworkContext.h"
 #include "XPolicy.h"
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +147,30 @@ public:
 
 using Failures = QList<QPair<int, QString>>;
 
+// Keeps the network thread busy while it lives, so that calls made meanwhile find every
+// task they post still waiting, however the machine schedules the threads.
+class NetworkThreadHold
+{
+public:
+    NetworkThreadHold()
+    {
+        XNetworkContext::instance()->dispatch()->post(nullptr, {}, [held = m_held, release = m_release] {
+            held->release();
+            release->acquire();
+        });
+        m_held->acquire();
+    }
+    ~NetworkThreadHold() { m_release->release(); }
+
+    NetworkThreadHold(const NetworkThreadHold &) = delete;
+    NetworkThreadHold &operator=(const NetworkThreadHold &) = delete;
+
+private:
+    // Shared with the held task, which may still be inside acquire() when the hold ends.
+    std::shared_ptr<QSemaphore> m_held = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
+};
+
 } // namespace
 
 class tst_ArchiveUpload : public QObject
@@ -169,6 +195,7 @@ private Q_SLOTS:
     void failedAnswers_data();
     void failedAnswers();
     void stopAndRestart();
+    void transferOfStoppedRunIsVoid();
     void networkLoss();
 
 private:
@@ -482,14 +509,57 @@ void tst_ArchiveUpload::stopAndRestart()
     // The answer of the stopped run arrives late and changes nothing.
     m_store->releaseOne();
 
-    // Two starts in a row: only the second runs.
+    // Two starts in a row: only the second runs. Were the network thread free, the first
+    // could get under way before the second is made, and rightly end with its own signal.
     m_store->holdAssets = false;
-    upload.startUpload(local);
-    upload.startUpload(local);
+    {
+        const NetworkThreadHold hold;
+        upload.startUpload(local);
+        upload.startUpload(local);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(results.results(), 2, ResultTimeoutMs);
     QTest::qWait(200);
     QCOMPARE(results.results(), 2);
     QCOMPARE(m_store->callsStartingWith(QStringLiteral("begin")).size(), 2);
+}
+
+void tst_ArchiveUpload::transferOfStoppedRunIsVoid()
+{
+    // The store takes the file but never finishes its answer: the transfer stays under way.
+    HttpReply stalled;
+    stalled.body = "stored";
+    stalled.stallAfter = 0;
+    m_server.script("/store/a.txt", stalled);
+    const XArchivePtr local = oneNewAsset(m_server.url(QStringLiteral("/store/a.txt")));
+
+    XArchiveUpload upload(m_store.get());
+    Results results(upload);
+    upload.startUpload(local);
+    QTRY_COMPARE_WITH_TIMEOUT(puts(), 1, ResultTimeoutMs);
+    {
+        QMutexLocker locker(&m_store->mutex);
+        m_store->uploadUrls.clear();
+        m_store->holdAssets = true;
+    }
+    // The restart stops the transfer, which then reports only once the new run is under way.
+    {
+        const NetworkThreadHold hold;
+        upload.startUpload(local);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(results.results(), 1, ResultTimeoutMs);
+    QCOMPARE(results.failures, (Failures{{-901, QStringLiteral("Upload aborted")}}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->callsStartingWith(QStringLiteral("end ")),
+                              QStringList{"end a.txt token-a.txt 0"}, ResultTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->heldCount(), 1, ResultTimeoutMs);
+    // Long enough for a retry of the stopped transfer, which must not join the new run.
+    QTest::qWait(1000);
+    QCOMPARE(m_store->callsStartingWith(QStringLiteral("asset ")), (QStringList{"asset a.txt", "asset a.txt"}));
+    QCOMPARE(m_store->heldCount(), 1);
+
+    m_store->releaseOne();
+    QTRY_COMPARE_WITH_TIMEOUT(results.results(), 2, ResultTimeoutMs);
+    QCOMPARE(results.completed.size(), 1);
+    QCOMPARE(puts(), 1);
 }
 
 void tst_ArchiveUpload::networkLoss()
