@@ -8,15 +8,20 @@
 #include "XPlatform.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
 
 // The stored consent is applied this long after start-up, once the interface is up.
 constexpr qint64 ConsentDelayMs = 500;
+// What the user changed just before quitting still reaches the monitor; a monitor that
+// stopped answering holds up the exit no longer than this.
+constexpr qint64 ExitDrainMs = 3000;
 
 template<typename T>
 QVariant storedForm(const T &value)
@@ -46,8 +51,14 @@ SystemContext::SystemContext(QObject *parent)
 
 SystemContext::~SystemContext()
 {
-    // Nothing of the queue may run against a context that is going away:
-    // drop what waits and let the running task finish.
+    // Pending monitor work (a volume or brightness the user just set) is carried out,
+    // within a bound: first the context's queue, which may still post to the models'.
+    const QDeadlineTimer deadline(ExitDrainMs);
+    m_queue->wait(nullptr, std::max<qint64>(deadline.remainingTime(), 0));
+    for (SrMonitorModel *model : m_monitorModelList + m_startingModels)
+        model->drain(deadline);
+    // Nothing else of the queue may run against a context that is going away:
+    // drop what still waits and let the running task finish.
     m_queue->removeAll(true);
     m_queue->sync(nullptr, [] {});
 }

@@ -232,6 +232,8 @@ private:
     // The monitor list.
     void connectMonitorManager();
     void buildMonitorList();
+    // Puts the models that were starting up in the list once all have their monitors' values.
+    void admitStartedModels();
     void setMonitorList(const QList<SrMonitorModel *> &models);
     void reconnectCurrentMonitor();
     void setRecordMonitor(const QString &modelName);
@@ -265,6 +267,8 @@ private:
     int m_screenGoalTime = 0;
     MonitorManager m_monitorManager;
     QList<SrMonitorModel *> m_monitorModelList;
+    // Built by the last enumeration, still making their start-up reads.
+    QList<SrMonitorModel *> m_startingModels;
     SrMonitorModel *m_currentMonitorModel = nullptr;
     QStringList m_recordedMonitors;
     SrEolList m_eolList;

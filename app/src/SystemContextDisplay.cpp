@@ -32,8 +32,13 @@ void SystemContext::connectNotification()
         if (m_distanceReminder)
             Q_EMIT distanceReminderChanged();
     });
-    XPlatform::queryHardwareStatus(
-        [this](const QVariantMap &status) { m_volumeControl.applyHardwareStatus(status); });
+    // The mute state comes from the sound server's tools, which may take seconds: asked
+    // on the queue, so the first frame never waits for them.
+    m_queue->post(this, QString(), [this] {
+        XPlatform::queryHardwareStatus([this](const QVariantMap &status) {
+            XDispatch::runInContext(&m_volumeControl, [this, status] { m_volumeControl.applyHardwareStatus(status); });
+        });
+    });
 }
 
 void SystemContext::resetWindow()

@@ -10,6 +10,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString UpdateMonitorModelListTag = QStringLiteral("updateMonitorModelList");
@@ -61,22 +64,34 @@ bool SystemContext::isEolMonitor(QString monitorName)
     return m_eolList.contains(monitorName);
 }
 
-// Building a model makes its start-up reads over DDC/CI, on this thread.
+// A model makes its start-up reads on its own queue; the list takes the models in
+// once every one of them holds its monitor's values.
 void SystemContext::buildMonitorList()
 {
-    QList<SrMonitorModel *> models;
-    for (const QSharedPointer<MonitorInfo> &info : m_monitorManager.getMonitorHandlers()) {
-        // A display without a DDC/CI target hides behind another one (a hub or a
-        // daisy chain): the list cannot tell the monitors apart, so it stays as it was.
-        if (info->handler == 0) {
-            qDeleteAll(models);
-            setMonitorModelListIsBusy(false);
-            Q_EMIT multipleMonitorUsed();
-            return;
-        }
-        models.append(new SrMonitorModel(this, info));
+    const QList<QSharedPointer<MonitorInfo>> infos = m_monitorManager.getMonitorHandlers();
+    // A display without a DDC/CI target hides behind another one (a hub or a daisy
+    // chain): the list cannot tell the monitors apart, so it stays as it was.
+    if (std::any_of(infos.cbegin(), infos.cend(), [](const auto &info) { return info->handler == 0; })) {
+        setMonitorModelListIsBusy(false);
+        Q_EMIT multipleMonitorUsed();
+        return;
     }
-    setMonitorList(models);
+    QList<SrMonitorModel *> models;
+    for (const QSharedPointer<MonitorInfo> &info : infos)
+        models.append(new SrMonitorModel(this, info));
+    // A newer enumeration replaces models still starting up.
+    retireMonitorModels(std::exchange(m_startingModels, models));
+    for (const SrMonitorModel *model : models)
+        connect(model, &SrMonitorModel::startUpReadsFinished, this, &SystemContext::admitStartedModels);
+    admitStartedModels();
+}
+
+void SystemContext::admitStartedModels()
+{
+    if (!std::all_of(m_startingModels.cbegin(), m_startingModels.cend(),
+                     [](const SrMonitorModel *model) { return model->isStartedUp(); }))
+        return;
+    setMonitorList(std::exchange(m_startingModels, {}));
     // Behind whatever the SystemContext queue still has to do.
     m_queue->post(this, ReconnectTag,
                   [this] { dispatch()->post(this, QString(), [this] { reconnectCurrentMonitor(); }); });

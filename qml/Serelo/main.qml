@@ -15,8 +15,8 @@ ApplicationWindow {
     visible: true
     title: "Serelux"
 
-    // Building the monitor models makes their DDC/CI start-up reads on this thread.
-    // Asked for as the first frame goes out, they no longer hold that frame back.
+    // The monitor list is asked for as the first frame goes out; the enumeration and
+    // the models' start-up reads then run on their own queues.
     Connections {
         id: firstFrame
         target: window

@@ -85,6 +85,7 @@ void tst_EventCatalogue::initTestCase()
     m_makers = std::make_unique<SrMonitorModel>(nullptr,
                                                 m_displays->plug(QStringLiteral("sensors"), QStringLiteral("E27SX")));
     QTRY_VERIFY_WITH_TIMEOUT(m_makers->colorMode(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_otherMakers->isStartedUp(), 30000);
     // Lumidapt on, so brightness events of the maker's monitor say so.
     m_makers->setDisplayLDOn(true);
     QTRY_VERIFY_WITH_TIMEOUT(m_makers->displayLDOn(), 30000);

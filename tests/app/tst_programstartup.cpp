@@ -254,8 +254,8 @@ void tst_ProgramStartup::mainWindowDrivesTheMonitor()
     SystemContext *context = SystemContext::getInstance();
     context->setEngine(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qml/"));
-    // Building the list makes the models' start-up reads on the GUI thread; the window's
-    // first frame must not wait for them.
+    // The models make their start-up reads on their own queues; the window's first frame
+    // must not wait for them.
     std::atomic_bool frameSwapped = false;
     std::optional<bool> frameBeforeList;
     QObject watcher; // ends both connections before the flags go
@@ -277,6 +277,8 @@ void tst_ProgramStartup::mainWindowDrivesTheMonitor()
 
     auto *slider = window->findChild<QQuickItem *>(QStringLiteral("brightnessSlider"));
     QTRY_VERIFY(slider->isEnabled());
+    // The first window shows the monitor's own brightness, not a placeholder.
+    QCOMPARE(slider->property("value").toInt(), int(monitor->feature(0x10)->current));
     QTRY_VERIFY_WITH_TIMEOUT(!model->displayBrightnessIsBusy(), 30000);
     const QPointF nearTheEnd = slider->mapToScene(QPointF(slider->width() * 0.9, slider->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, nearTheEnd.toPoint());

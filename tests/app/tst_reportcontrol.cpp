@@ -110,9 +110,8 @@ struct CurrentMonitor
         , monitor(displays.monitor(info))
         , model(std::make_unique<SrMonitorModel>(nullptr, info))
     {
-        QSignalSpy synchronized(model.get(), &SrMonitorModel::colorModeSynchronized);
-        if (model->isModelSupported() && !synchronized.wait(ReadingTimeoutMs))
-            qWarning("the colour mode was not read at start-up");
+        if (!QTest::qWaitFor([this] { return model->isStartedUp(); }, ReadingTimeoutMs))
+            qWarning("the start-up reads did not finish");
         system.setCurrentMonitorModel(model.get());
     }
     ~CurrentMonitor()

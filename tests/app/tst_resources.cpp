@@ -73,11 +73,22 @@ class tst_Resources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void scanFindsTheProgramsAddresses();
     void addressResolves_data();
     void addressResolves();
     void imageLoadsCleanly_data();
     void imageLoadsCleanly();
 };
+
+// Without this, a scan that found nothing would let every check below pass unseen.
+void tst_Resources::scanFindsTheProgramsAddresses()
+{
+    QStringList paths;
+    for (const Address &address : writtenAddresses())
+        paths.append(address.path);
+    QVERIFY(paths.contains(QStringLiteral(":/qml/Serelo/main.qml")));
+    QVERIFY(paths.contains(QStringLiteral(":/image/png/logo24.png")));
+}
 
 void tst_Resources::addressResolves_data()
 {

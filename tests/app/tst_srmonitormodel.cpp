@@ -41,7 +41,7 @@ qsizetype readsOf(const SimulatedMonitor &monitor, quint8 code)
 }
 
 // A monitor of one simulated profile with its program-side model, built as
-// the program builds it and given the time to read its colour mode.
+// the program builds it and given the time for its start-up reads.
 struct Fixture
 {
     explicit Fixture(const QString &profile)
@@ -49,9 +49,8 @@ struct Fixture
         , monitor(displays.monitor(info))
         , model(std::make_unique<SrMonitorModel>(nullptr, info))
     {
-        QSignalSpy synchronized(model.get(), &SrMonitorModel::colorModeSynchronized);
-        if (model->isModelSupported() && !synchronized.wait(10000))
-            qWarning("the colour mode was not read at start-up");
+        if (!QTest::qWaitFor([this] { return model->isStartedUp(); }, 10000))
+            qWarning("the start-up reads did not finish");
     }
 
     SimulatedDisplays displays;
@@ -74,6 +73,7 @@ private Q_SLOTS:
     void blueLightLevel_data();
     void blueLightLevel();
     void commandLevelFollowsTheMonitor();
+    void listLevelIsStoredOnTheModelsThread();
     void brightnessIsAlwaysWrittenWhileBusy();
     void sensorSignalsOnEveryRead();
     void lumidaptAndAdjustDuration();
@@ -81,6 +81,7 @@ private Q_SLOTS:
     void unpluggedMonitorReportsNothingAndClearsBusy();
     void reReadsDoNotPileUp();
     void deletingWaitsForQueuedWrites();
+    void excludingFromPeekTalksToNoMonitor();
     void serialNumberFromTheSerialRegister_data();
     void serialNumberFromTheSerialRegister();
 };
@@ -200,6 +201,8 @@ void SrMonitorModelTest::colourModeFollowsTheMonitor()
 
     if (!f.model->isBlueLightCommand()) {
         f.model->syncBlueLightLevel();
+        f.model->readyToQuit();
+        QCoreApplication::processEvents();
         QCOMPARE(f.model->blueLightLevel(), levelFromMode);
     }
 }
@@ -272,14 +275,34 @@ void SrMonitorModelTest::commandLevelFollowsTheMonitor()
     QCOMPARE(f.model->blueLightDesc(), 4);
 }
 
+void SrMonitorModelTest::listLevelIsStoredOnTheModelsThread()
+{
+    Fixture f(QStringLiteral("lowblue"));
+    f.monitor->pressButtons(0xDC, 0x0313);
+    QList<QThread *> signalledOn;
+    connect(f.model.get(), &SrMonitorModel::blueLightLevelChanged, f.model.get(),
+            [&signalledOn] { signalledOn.append(QThread::currentThread()); }, Qt::DirectConnection);
+    QSignalSpy levelChanged(f.model.get(), &SrMonitorModel::blueLightLevelChanged);
+
+    // The settings sync re-reads from the context's queue thread.
+    std::unique_ptr<QThread> syncThread(QThread::create([&f] {
+        f.model->syncColorMode();
+        f.model->syncBlueLightLevel();
+    }));
+    syncThread->start();
+    QVERIFY(syncThread->wait(10000));
+    QVERIFY(levelChanged.wait(10000));
+    QCOMPARE(f.model->blueLightLevel(), 3);
+    QCOMPARE(signalledOn, QList<QThread *>{f.model->thread()});
+}
+
 void SrMonitorModelTest::brightnessIsAlwaysWrittenWhileBusy()
 {
     Fixture f(QStringLiteral("sensors"));
     SrMonitorModel &model = *f.model;
-    QSignalSpy brightnessChanged(&model, &SrMonitorModel::displayBrightnessChanged);
-    model.syncDisplayBrightness();
-    QVERIFY(brightnessChanged.wait(10000));
+    // The start-up reads brought the monitor's own value.
     QCOMPARE(model.displayBrightness(), 50);
+    QSignalSpy brightnessChanged(&model, &SrMonitorModel::displayBrightnessChanged);
 
     QList<bool> busyStates;
     QList<QThread *> signalThreads;
@@ -413,6 +436,16 @@ void SrMonitorModelTest::deletingWaitsForQueuedWrites()
     QCoreApplication::processEvents(); // results for the deleted model are dropped
 }
 
+void SrMonitorModelTest::excludingFromPeekTalksToNoMonitor()
+{
+    Fixture f(QStringLiteral("sensors"));
+    f.model->readyToQuit();
+    const qsizetype before = f.monitor->transfers().size();
+    f.model->setWindowExcludeFromPeek(f.info->displayID, true);
+    f.model->readyToQuit();
+    QCOMPARE(f.monitor->transfers().size(), before);
+}
+
 void SrMonitorModelTest::serialNumberFromTheSerialRegister_data()
 {
     QTest::addColumn<bool>("edidSerial");
@@ -439,6 +472,7 @@ void SrMonitorModelTest::serialNumberFromTheSerialRegister()
     if (!edidSerial)
         monitor->setEdid(QByteArray(128, '\0'));
     SrMonitorModel model(nullptr, info);
+    QTRY_VERIFY_WITH_TIMEOUT(model.isStartedUp(), 10000);
     QCOMPARE(model.serialNumber(), before);
 
     monitor->setConnected(registerAnswers);

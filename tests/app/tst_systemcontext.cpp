@@ -407,6 +407,28 @@ private Q_SLOTS:
         QCOMPARE(context.volumeIsBusy(), 0);
     }
 
+    void pendingWritesReachTheMonitorAtExit()
+    {
+        Monitors attached({"sensors"});
+        auto context = std::make_unique<SystemContext>();
+        QVERIFY(buildList(*context));
+        context->initialDevieceSelect();
+        SrMonitorModel *model = context->currentMonitorModel();
+        QVERIFY(model);
+        // A settings re-read keeps the queue busy (it pauses after asking the monitor's
+        // queue for its reads), so the volume write waits behind it.
+        const std::shared_ptr<SimulatedMonitor> monitor = attached.monitors.constFirst();
+        monitor->clearTransfers();
+        context->syncOSDSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(!monitor->transfers().isEmpty(), ListTimeoutMs);
+        context->setVolume(42);
+        model->setDisplayBrightness(17);
+        context.reset();
+
+        QCOMPARE(monitor->feature(0x62)->current, 42);
+        QCOMPARE(monitor->feature(0x10)->current, 17);
+    }
+
     void endOfLifeMonitorIsRecordedOnce()
     {
         Monitors attached({"eol", "sensors"});

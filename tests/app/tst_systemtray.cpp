@@ -1,11 +1,18 @@
+#include "PrivateBus.h"
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
 #include "SereloMenuItemList.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -28,15 +35,52 @@ QStringList shown(const QMenu *menu)
     return entries;
 }
 
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString HostConnection = QStringLiteral("tray host");
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)
+
+// The tray host of a desktop, as far as items registering go. Qt asks it questions with
+// blocking calls, so it answers from a thread of its own.
+class FakeStatusNotifierWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+
+public:
+    std::atomic_int registeredItems = 0;
+
+    bool isHostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &) { ++registeredItems; }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString &service);
+    void StatusNotifierHostRegistered();
+};
 
 class SystemTrayTest : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit SystemTrayTest(SereluxTest::PrivateBus &bus)
+        : m_bus(bus)
+    {
+    }
+
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void shownWhereATrayHostExists();
     void menuBuiltFromItems_data();
     void menuBuiltFromItems();
     void menuRefreshedBeforeItOpens();
@@ -44,7 +88,55 @@ private Q_SLOTS:
     void menuHoldsCopies();
     void toolTipSignalsOnlyChanges();
     void startsWithTheShippedImages();
+
+private:
+    SereluxTest::PrivateBus &m_bus;
+    QThread m_hostThread;
+    FakeStatusNotifierWatcher *m_watcher = nullptr;
 };
+
+void SystemTrayTest::initTestCase()
+{
+    QVERIFY(m_bus.isRunning());
+    m_watcher = new FakeStatusNotifierWatcher;
+    m_watcher->moveToThread(&m_hostThread);
+    m_hostThread.start();
+    QDBusConnection host = m_bus.connect(HostConnection);
+    bool registered = false;
+    QMetaObject::invokeMethod(
+        m_watcher,
+        [this, &host, &registered] {
+            registered = host.registerObject(WatcherPath, m_watcher,
+                                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                                                 | QDBusConnection::ExportAllProperties)
+                && host.registerService(WatcherService);
+        },
+        Qt::BlockingQueuedConnection);
+    QVERIFY(registered);
+}
+
+void SystemTrayTest::cleanupTestCase()
+{
+    QMetaObject::invokeMethod(
+        m_watcher,
+        [this] {
+            QDBusConnection host(HostConnection);
+            host.unregisterService(WatcherService);
+            host.unregisterObject(WatcherPath);
+            delete m_watcher;
+        },
+        Qt::BlockingQueuedConnection);
+    m_hostThread.quit();
+    m_hostThread.wait();
+}
+
+void SystemTrayTest::shownWhereATrayHostExists()
+{
+    SereloMacSystemTray tray;
+    QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+    QVERIFY(tray.isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registeredItems.load(), 1, 10000);
+}
 
 void SystemTrayTest::menuBuiltFromItems_data()
 {
@@ -157,5 +249,21 @@ void SystemTrayTest::startsWithTheShippedImages()
     QVERIFY(!QIcon(QStringLiteral(":/image/serelux.ico")).pixmap(32).isNull());
 }
 
-QTEST_MAIN(SystemTrayTest)
+int main(int argc, char **argv)
+{
+    // The tray looks for its host on the session bus once, when the first item is made:
+    // the test's own bus must be the session bus before the application starts.
+    QTemporaryDir busFolder;
+    auto bus = std::make_unique<SereluxTest::PrivateBus>(busFolder.path());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus->address().toUtf8());
+    QApplication app(argc, argv);
+    int result = 0;
+    {
+        SystemTrayTest test(*bus);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    // Its connections close while the application still runs.
+    bus.reset();
+    return result;
+}
 #include "tst_systemtray.moc"

@@ -9,6 +9,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 
 using SereluxTest::SimulatedDisplays;
 
@@ -22,7 +25,11 @@ constexpr quint8 VcpVolume = 0x62;
 class FakeAudioService : public XAudioService
 {
 public:
-    QString defaultOutputDescription() override { return description; }
+    QString defaultOutputDescription() override
+    {
+        askedOn = QThread::currentThread();
+        return description;
+    }
     int watch(std::function<void()> changedCallback) override
     {
         changed = std::move(changedCallback);
@@ -31,6 +38,7 @@ public:
 
     QString description;
     std::function<void()> changed;
+    std::atomic<QThread *> askedOn = nullptr;
 };
 
 // One simulated monitor as the current monitor of a context's volume control.
@@ -119,7 +127,10 @@ void VolumeControlTest::volumeOfferedWhileOutputNamesMonitor()
     fixture.audio->description = description;
     fixture.audio->changed();
 
-    QCOMPARE(fixture.volume.isVolumeEnable(), enabled);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.volume.isVolumeEnable(), enabled, DdcTimeoutMs);
+    // The sound server's tools may take seconds: never asked on the GUI thread.
+    QVERIFY(fixture.audio->askedOn != nullptr);
+    QVERIFY(fixture.audio->askedOn != QThread::currentThread());
 }
 
 void VolumeControlTest::writeIsReadBack()

@@ -1,5 +1,6 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "MovrelAppUpdate.h"
 #include "PackageSigning.h"
 #include "ScriptedHttpServer.h"
@@ -418,10 +419,15 @@ void tst_AppUpdate::failedDownloadResumesWhereItStopped()
     ScriptedUpdate update;
     findServedPackage(update);
     QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
+    SereluxTest::LogCapture log;
     update.startDownload();
     QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateFailed, TransferTimeoutMs);
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed.constFirst().constFirst().toInt() != 0);
+    const QStringList warnings = log.messages(QStringLiteral("[FAIL] can't download from:"));
+    QCOMPARE(warnings.size(), 1);
+    // The package itself, not its signature.
+    QVERIFY2(warnings.first().contains(QString::fromUtf8(ServedPackagePath + '"')), qPrintable(warnings.first()));
     QCOMPARE(update.status(), MovrelAppUpdate::StatusNewVersionAvailable);
 
     m_server.script(ServedPackagePath, served(package));
@@ -441,10 +447,16 @@ void tst_AppUpdate::packageWaitsForItsSignature()
     findServedPackage(update);
     QSignalSpy failed(&update, &MovrelAppUpdate::downloadFailed);
     const qsizetype packagesBefore = packageRequests().size();
+    SereluxTest::LogCapture log;
     update.startDownload();
     QTRY_COMPARE_WITH_TIMEOUT(update.state(), MovrelAppUpdate::StateFailed, TransferTimeoutMs);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(packageRequests().size(), packagesBefore);
+    // The warning names the file that failed.
+    const QStringList warnings = log.messages(QStringLiteral("[FAIL] can't download from:"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QString::fromUtf8(ServedPackagePath + ".sig")),
+             qPrintable(warnings.first()));
     QVERIFY(!QFile::exists(packagePath()));
 }
 

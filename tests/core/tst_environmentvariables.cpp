@@ -1,3 +1,5 @@
+#include "LogCapture.h"
+#include "TestFiles.h"
 #include "XEnvironment.h"
 #include "XEnvironmentVariables.h"
 
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void documentForms();
     void laterDocumentsOverrideKeysTheyHold();
     void missingDocumentIsSkipped();
+    void faultyFileIsReportedOnce_data();
+    void faultyFileIsReportedOnce();
     void choice_data();
     void choice();
     void deviceChoiceTriesTheMostSpecificFormFirst_data();
@@ -98,6 +102,41 @@ void TestEnvironmentVariables::missingDocumentIsSkipped()
     table.load(dir.filePath(QStringLiteral("missing.env")));
     table.load(dir.path()); // a folder cannot be read as a document
     QCOMPARE(table.value(QStringLiteral("k")), QVariant(QStringLiteral("kept")));
+}
+
+void TestEnvironmentVariables::faultyFileIsReportedOnce_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("where");
+
+    QTest::newRow("malformed element") << QByteArray("<environment>\n<option key=\"a\">1</option>\n"
+                                                     "  <option key=\"b\">2</optio>\n<option key=\"c\">3</option>")
+                                       << QStringLiteral("line 3, column");
+    // A value far beyond the bound: the keys before it are read, quickly, and the cut is told.
+    QTest::newRow("larger than the bound")
+        << QByteArray("<environment><option key=\"a\">1</option><option key=\"huge\">")
+               + QByteArray(32 * 1024 * 1024, 'x') + QByteArray("</option><option key=\"c\">3</option></environment>")
+        << QStringLiteral("larger than");
+}
+
+void TestEnvironmentVariables::faultyFileIsReportedOnce()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, where);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Serelux.env"));
+    QVERIFY(SereluxTest::writeFile(path, xml));
+
+    SereluxTest::LogCapture log;
+    XEnvironmentVariables table;
+    table.load(path);
+    QCOMPARE(table.value(QStringLiteral("a")), QVariant(QStringLiteral("1")));
+    QVERIFY(!table.contains(QStringLiteral("huge")));
+    QVERIFY(!table.contains(QStringLiteral("c")));
+    const QStringList warnings = log.messages();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(path) && warnings.first().contains(where), qPrintable(warnings.first()));
 }
 
 void TestEnvironmentVariables::choice_data()

@@ -7,6 +7,7 @@
 #include "XPlatformNotifications.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileSelector>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabletEvent>
 #include <QTest>
@@ -98,6 +100,22 @@ void settle(TestContext *context)
     QVERIFY(context->dispatch()->wait(nullptr, 100));
 }
 
+// A key as the settings file on disk holds it, read through a copy of the file so that
+// no change still pending in this process shows.
+// (Making a QSettings object writes what other objects changed, so the file's name is
+// taken once.)
+QVariant storedOnDisk(const QString &key)
+{
+    static int copies = 0;
+    static const QString path = QSettings().fileName();
+    const QString copy = path + QStringLiteral(".copy%1").arg(++copies);
+    if (!QFile::copy(path, copy))
+        return {};
+    const QVariant value = QSettings(copy, QSettings::defaultFormat()).value(key);
+    QFile::remove(copy);
+    return value;
+}
+
 } // namespace
 
 class tst_MovrelContext : public QObject
@@ -116,6 +134,28 @@ private Q_SLOTS:
         context()->consumeBack = false;
         context()->setKeyboardModifiers(Qt::NoModifier);
         settle(context());
+    }
+
+    void changesOfOneTurnAreWrittenTogether()
+    {
+        MovrelContext *context = MovrelContext::instance();
+        context->setSetting(QStringLiteral("turn/key0"), 0);
+        QTRY_VERIFY(storedOnDisk(QStringLiteral("turn/key0")).isValid());
+
+        for (int i = 1; i < 10; ++i)
+            context->setSetting(QStringLiteral("turn/key%1").arg(i), i);
+        context->removeSetting(QStringLiteral("turn/key0"));
+        // Seen at once, but nothing reached the disk on this turn of the event loop.
+        QCOMPARE(context->setting(QStringLiteral("turn/key9")), QVariant(9));
+        QVERIFY(!context->hasSetting(QStringLiteral("turn/key0")));
+        QVERIFY(!storedOnDisk(QStringLiteral("turn/key1")).isValid());
+        QVERIFY(storedOnDisk(QStringLiteral("turn/key0")).isValid());
+
+        // The next turn writes them all.
+        QTRY_VERIFY(storedOnDisk(QStringLiteral("turn/key9")).isValid());
+        QVERIFY(!storedOnDisk(QStringLiteral("turn/key0")).isValid());
+        for (int i = 1; i < 10; ++i)
+            QCOMPARE(storedOnDisk(QStringLiteral("turn/key%1").arg(i)).toInt(), i);
     }
 
     void instanceIsMadeOnceByTheFactory()

@@ -1,3 +1,4 @@
+#include "PrivateBus.h"
 #include "TestFiles.h"
 #include "XPlatformAudioBackend.h"
 #include "XPlatformDeviceBackend.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 
+using SereluxTest::PrivateBus;
 using SereluxTest::readFile;
 using SereluxTest::writeFile;
 
@@ -56,51 +58,6 @@ std::unique_ptr<XAudioOutput> audioTool(const QString &kind, const QString &prog
         return std::make_unique<XPactlAudioOutput>(program);
     return std::make_unique<XWpctlAudioOutput>(program);
 }
-
-// A D-Bus daemon of the test's own, so that no test reaches the user's buses. Its policy is that of
-// the standard session bus; without the receive rule, replies never arrive.
-class PrivateBus
-{
-public:
-    explicit PrivateBus(const QString &folder)
-    {
-        const QString config = QDir(folder).filePath(QStringLiteral("bus.conf"));
-        writeFile(config, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                          "<busconfig><type>session</type><listen>unix:dir="
-                              + QFile::encodeName(folder)
-                              + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                                "<allow own=\"*\"/></policy></busconfig>\n");
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                        QStringLiteral("--config-file=") + config});
-        if (m_daemon.waitForStarted(10000) && m_daemon.waitForReadyRead(10000))
-            m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
-    }
-    ~PrivateBus()
-    {
-        for (const QString &name : std::as_const(m_connections))
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.terminate();
-        m_daemon.waitForFinished(10000);
-    }
-    PrivateBus(const PrivateBus &) = delete;
-    PrivateBus &operator=(const PrivateBus &) = delete;
-
-    bool isRunning() const { return !m_address.isEmpty(); }
-
-    QDBusConnection connect(const QString &name)
-    {
-        m_connections.append(name);
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QStringList m_connections;
-};
 
 } // namespace
 

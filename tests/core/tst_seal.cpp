@@ -300,8 +300,9 @@ void TestSeal::rsaModeNeedsKeys()
     const XRsaCipherPtr opening = XSealKeys::openingKey();
     const QByteArray container = seal("payload", QString());
 
+    // Without a key the warning says which build setting provides one.
     XSealKeys::setOpeningKey({});
-    QTest::ignoreMessage(QtWarningMsg, "[FAIL] invalid seal file cipher");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no public key .* MOVREL_SEAL_PUBLIC_KEY"));
     QVERIFY(!unseal(container, QString()).valid);
     // A container sealed with another key pair does not open either.
     XSealKeys::setOpeningKey(XRsaCipher::generate(2048)->toPublicCipher());
@@ -312,6 +313,7 @@ void TestSeal::rsaModeNeedsKeys()
     XSealKeys::setSealingKey({});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QTest::ignoreMessage(QtWarningMsg, "[FAIL] no sealing key set: RSA-mode seal files cannot be written");
     QTest::ignoreMessage(QtWarningMsg, "[FAIL] fail to write seal file header");
     XSealWriter writer(&buffer, QString());
     QVERIFY(!writer.isValid());

@@ -63,6 +63,23 @@ void replaceFile(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
+    // A changed byte keeps the size; a later time makes sure QSettings reads the file again.
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+}
+
+QStringList keptAside(const QString &path)
+{
+    const QFileInfo file(path);
+    QStringList aside = file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+    for (QString &name : aside)
+        name = file.dir().filePath(name);
+    return aside;
+}
+
+void removeAll(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        QFile::remove(path);
 }
 
 } // namespace
@@ -80,6 +97,10 @@ private Q_SLOTS:
     void failedWriteIsReported();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void garbledEntriesAreDamage_data();
+    void garbledEntriesAreDamage();
+    void everyChangedByteIsCaught();
+    void damagedFileFallsBackToPrevious();
     void organisationFileFillsMissingKeys();
 };
 
@@ -173,6 +194,8 @@ void TestSealedSettings::damagedFileIsKeptAside()
         settings.sync();
         path = settings.fileName();
     }
+    // Without a previous version the store starts empty.
+    QFile::remove(path + QStringLiteral(".previous"));
     QByteArray bad = fileContent(path);
     QVERIFY(bad.size() > 32);
     switch (damage) {
@@ -188,12 +211,11 @@ void TestSealedSettings::damagedFileIsKeptAside()
         // The store starts again, without touching what was kept aside.
         settings.setValue(QStringLiteral("fresh"), 1);
     }
-    const QFileInfo file(path);
-    const QStringList aside =
-        file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+    const QStringList aside = keptAside(path);
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileContent(file.dir().filePath(aside.first())), bad);
-    QVERIFY(QFile::remove(file.dir().filePath(aside.first())));
+    QCOMPARE(fileContent(aside.first()), bad);
+    removeAll(aside);
+    QFile::remove(path + QStringLiteral(".previous"));
 
     // What is on disk now is a sound store.
     QFile written(path);
@@ -201,6 +223,98 @@ void TestSealedSettings::damagedFileIsKeptAside()
     QSettings::SettingsMap map;
     QVERIFY(readSealedSettings(written, map));
     QCOMPARE(map, (QSettings::SettingsMap{{QStringLiteral("fresh"), 1}}));
+}
+
+void TestSealedSettings::garbledEntriesAreDamage_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    const QByteArray one = payloadOf(sealed({{QStringLiteral("k"), 1}})).mid(4);
+    const QByteArray other = payloadOf(sealed({{QStringLiteral("j"), 1}})).mid(4);
+    QTest::newRow("keys descending") << QByteArray::fromHex("00000002") + one + other;
+    QTest::newRow("key repeated") << QByteArray::fromHex("00000002") + one + one;
+    QTest::newRow("bytes after the last entry") << QByteArray::fromHex("00000001") + one + QByteArray(1, '\0');
+    QTest::newRow("empty key") << QByteArray::fromHex("00000001" "00000000" "00000002" "00" "00000001");
+    QTest::newRow("null key") << QByteArray::fromHex("00000001" "ffffffff" "00000002" "00" "00000001");
+    QTest::newRow("control character in a key") << QByteArray::fromHex("00000001" "00000002" "0007" "00000002" "00" "00000001");
+    QTest::newRow("unassigned character in a key") << QByteArray::fromHex("00000001" "00000002" "0378" "00000002" "00" "00000001");
+    QTest::newRow("private-use character in a key") << QByteArray::fromHex("00000001" "00000002" "e000" "00000002" "00" "00000001");
+    QTest::newRow("lone surrogate in a key") << QByteArray::fromHex("00000001" "00000002" "d800" "00000002" "00" "00000001");
+    QTest::newRow("unknown value type") << QByteArray::fromHex("00000001" "00000002" "006b" "7fff0000" "00" "00000001");
+    QTest::newRow("odd key length") << QByteArray::fromHex("00000001" "00000003" "006b00" "00000002" "00" "00000001");
+}
+
+void TestSealedSettings::garbledEntriesAreDamage()
+{
+    QFETCH(QByteArray, payload);
+    QSettings::SettingsMap read{{QStringLiteral("stale"), 1}};
+    QVERIFY(readBack(sealedPayload(payload), read));
+    QVERIFY(read.isEmpty());
+}
+
+void TestSealedSettings::everyChangedByteIsCaught()
+{
+    // Short keys and texts: every cipher block holds a length or a type, where noise
+    // shows. (A block lying wholly inside a long text decrypts to other text; only a
+    // message code could tell, and the format has none.)
+    const QSettings::SettingsMap map{{QStringLiteral("a/mon"), QStringLiteral("DELL")},
+                                     {QStringLiteral("b"), 50},
+                                     {QStringLiteral("c"), true},
+                                     {QStringLiteral("d"), QStringList{QStringLiteral("x")}}};
+    const QByteArray good = sealed(map);
+    const QString path = QDir::current().filePath(QStringLiteral("flipped.xsettings"));
+    for (int offset = 0; offset < good.size(); ++offset) {
+        for (const char mask : {char(0x01), char(0x80), char(0xff)}) {
+            QByteArray bad = good;
+            bad[offset] = char(bad.at(offset) ^ mask);
+            replaceFile(path, bad);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QSettings::SettingsMap read;
+            XSealedSettings::read(file, read, Token);
+            const QStringList aside = keptAside(path);
+            if (read != map && aside.size() != 1)
+                QFAIL(qPrintable(QStringLiteral("byte %1 ^ %2 read as other entries: %3 keys")
+                                     .arg(offset)
+                                     .arg(int(uchar(mask)), 2, 16)
+                                     .arg(read.size())));
+            removeAll(aside);
+        }
+    }
+    QFile::remove(path);
+}
+
+void TestSealedSettings::damagedFileFallsBackToPrevious()
+{
+    QString path;
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("monitor"), QStringLiteral("first"));
+        settings.sync();
+        settings.setValue(QStringLiteral("monitor"), QStringLiteral("second"));
+        settings.sync();
+        path = settings.fileName();
+    }
+    QByteArray bad = fileContent(path);
+    bad[bad.size() / 2] = char(bad.at(bad.size() / 2) ^ 0x20);
+    replaceFile(path, bad);
+
+    {
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("monitor")), QVariant(QStringLiteral("first")));
+    }
+    const QStringList aside = keptAside(path);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileContent(aside.first()), bad);
+    removeAll(aside);
+    // The last good file is back in place, so the next start finds it without any write.
+    QFile restored(path);
+    QVERIFY(restored.open(QIODevice::ReadOnly));
+    QSettings::SettingsMap map;
+    QVERIFY(readSealedSettings(restored, map));
+    QCOMPARE(map.value(QStringLiteral("monitor")), QVariant(QStringLiteral("first")));
+    QVERIFY(keptAside(path).isEmpty());
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".previous"));
 }
 
 void TestSealedSettings::organisationFileFillsMissingKeys()

@@ -36,6 +36,11 @@ void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     connect(engine, &QQmlEngine::warnings, this, &InterfaceTestSetup::failOn);
 }
 
+void InterfaceTestSetup::cleanupTestCase()
+{
+    m_clock.uninstall();
+}
+
 void InterfaceTestSetup::failOn(const QList<QQmlError> &warnings)
 {
     if (!QTest::currentTestFunction()) {

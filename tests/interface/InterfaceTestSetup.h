@@ -36,6 +36,8 @@ public Q_SLOTS:
     void applicationAvailable();
     // Called by Qt Quick Test for the engine of each test document.
     void qmlEngineAvailable(QQmlEngine *engine);
+    // Called by Qt Quick Test after the last document, while the application lives.
+    void cleanupTestCase();
 
 private:
     void failOn(const QList<QQmlError> &warnings);

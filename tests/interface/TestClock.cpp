@@ -5,6 +5,11 @@ void TestClock::install()
     m_clock = std::make_unique<SereluxTest::AnimationClock>();
 }
 
+void TestClock::uninstall()
+{
+    m_clock.reset();
+}
+
 qint64 TestClock::now() const
 {
     return m_clock ? m_clock->now() : 0;

@@ -20,6 +20,8 @@ class TestClock : public QObject
 public:
     // Takes over animation time; call before the first Qt Quick window exists.
     void install();
+    // Hands animation time back to Qt; call while the application object still lives.
+    void uninstall();
 
     qint64 now() const;
 

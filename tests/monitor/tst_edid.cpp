@@ -55,6 +55,21 @@ private Q_SLOTS:
             << withDescriptor(sensors, 72, 0xFC, "ABCDEFGHIJKLM") << "ABCDEFGHIJKLM" << "CVE27SX00451" << "CVN";
         QTest::newRow("text padded with blanks and a zero")
             << withDescriptor(sensors, 72, 0xFC, QByteArray("  X 1\0      ", 13)) << "X 1" << "CVE27SX00451" << "CVN";
+        QTest::newRow("line feed, then 0xFF padding")
+            << withDescriptor(sensors, 72, 0xFC, QByteArray("P24\n\xff\xff\xff\xff\xff\xff\xff\xff\xff", 13)) << "P24"
+            << "CVE27SX00451" << "CVN";
+        QTest::newRow("0xFF padding without a line feed")
+            << withDescriptor(sensors, 90, 0xFF, QByteArray("SN42\xff\xff\xff\xff\xff\xff\xff\xff\xff", 13))
+            << "Corvane E27SX" << "SN42" << "CVN";
+        QTest::newRow("control byte ends the text")
+            << withDescriptor(sensors, 72, 0xFC, QByteArray("AB\x01" "CDEFGHIJK\n", 13)) << "AB" << "CVE27SX00451" << "CVN";
+        QTest::newRow("byte of another code page ends the text")
+            << withDescriptor(sensors, 72, 0xFC, QByteArray("Mon\xe9tor 27\n  ", 13)) << "Mon" << "CVE27SX00451" << "CVN";
+        QTest::newRow("nothing printable: no name")
+            << withDescriptor(sensors, 72, 0xFC, QByteArray("\xff\xfe\x80 NAME\n     ", 13)) << "" << "CVE27SX00451"
+            << "CVN";
+        QTest::newRow("delete character ends the text")
+            << withDescriptor(sensors, 90, 0xFF, QByteArray("12\x7f" "34\n       ", 13)) << "Corvane E27SX" << "12" << "CVN";
         QTest::newRow("no serial descriptor")
             << withDescriptor(sensors, 90, 0xFE, "unused text\n ") << "Corvane E27SX" << "" << "CVN";
         // A detailed timing whose bytes 3 happens to be 0xFF is no descriptor.

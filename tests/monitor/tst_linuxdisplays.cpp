@@ -1,4 +1,5 @@
 #include "LinuxDisplayPlatform.h"
+#include "LogCapture.h"
 #include "LinuxI2CBus.h"
 #include "SimulatedMonitor.h"
 #include "SimulatedProfiles.h"
@@ -156,6 +157,24 @@ private Q_SLOTS:
         sysfs.addConnector(QStringLiteral("card0-DP-1"), "connected");
         LinuxDisplayPlatform platform(sysfs.drm(), sysfs.dev());
         QCOMPARE(platform.transactionTypes(), std::optional<quint32>(0));
+    }
+
+    void unopenableBusesAreExplainedOnce()
+    {
+        // Buses the kernel lists, but no /dev/i2c-* node: the i2c-dev module is not loaded.
+        FakeSysfs sysfs;
+        sysfs.addConnector(QStringLiteral("card0-DP-1"), "connected");
+        sysfs.linkDdc(QStringLiteral("card0-DP-1"), QStringLiteral("i2c-4"));
+        sysfs.addConnector(QStringLiteral("card0-HDMI-A-1"), "connected");
+        sysfs.linkDdc(QStringLiteral("card0-HDMI-A-1"), QStringLiteral("i2c-5"));
+        LinuxDisplayPlatform platform(sysfs.drm(), sysfs.dev());
+        SereluxTest::LogCapture log;
+        QCOMPARE(platform.transactionTypes(), std::optional<quint32>(0));
+        QCOMPARE(platform.transactionTypes(), std::optional<quint32>(0));
+        const QStringList advice = log.messages(QStringLiteral("[I2C]"));
+        QCOMPARE(advice.size(), 1);
+        QVERIFY2(advice.first().contains(QLatin1String("i2c-dev")) && advice.first().contains(QLatin1String("/dev/i2c-*")),
+                 qPrintable(advice.first()));
     }
 
     void hdrIsUnsupportedAndOff()

@@ -6,6 +6,7 @@
 #include "SimulatedProfiles.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,9 +114,21 @@ private Q_SLOTS:
                 QCOMPARE(record.displayID, displays.ids.at(i));
                 QVERIFY(!record.updateable);
                 QCOMPARE(record.parent(), nullptr);
+                QVERIFY(!record.platformData);
             }
         }
         QCOMPARE(finished.size(), 2);
+    }
+
+    void attachedPlatformDataGoesWithTheRecord()
+    {
+        QPointer<QObject> attached;
+        {
+            MonitorInfo record(nullptr, 7, QStringLiteral("Corvane E27SX"), 7, 7);
+            record.platformData = std::make_unique<QObject>();
+            attached = record.platformData.get();
+        }
+        QVERIFY(attached.isNull());
     }
 
     void unplugAndReplug()

@@ -9,5 +9,7 @@ namespace SereluxTest {
 bool writeFile(const QString &path, const QByteArray &content);
 // The whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
+// The MD5 of the bytes as lower-case hexadecimal text, as catalogues and downloads write it.
+QString md5Hex(const QByteArray &bytes);
 
 } // namespace SereluxTest

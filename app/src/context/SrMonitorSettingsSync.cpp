@@ -29,7 +29,7 @@ void SrMonitorSettingsSync::getDisplayAllSettings()
         return;
     m_queue->post(this, QStringLiteral("getDisplayAllSettings"), [this] {
         getDisplayDefaultSettings();
-        XDispatch::runInContext(&m_volume, [this] { m_volume.isSupportVolumeAdjust(); });
+        m_volume.isSupportVolumeAdjust();
         m_volume.requestDisplayVolumeInternal();
     });
 }

@@ -23,20 +23,29 @@ SrVolumeControl::SrVolumeControl(QSharedPointer<XDispatch> queue, const SrQueueM
 
 void SrVolumeControl::applyHardwareStatus(const QVariantMap &status)
 {
-    if (status.isEmpty())
-        return;
-    m_volume = status.value(QStringLiteral("volume")).toInt();
-    m_isMute = status.value(QStringLiteral("mute")).toBool();
+    // The report arrives after start-up: it takes only what it holds, so it cannot
+    // undo a volume read from the monitor meanwhile.
+    const auto volume = status.constFind(QStringLiteral("volume"));
+    if (volume != status.cend())
+        store(m_volume, volume->toInt(), &SrVolumeControl::volumeChanged);
+    const auto mute = status.constFind(QStringLiteral("mute"));
+    if (mute != status.cend())
+        store(m_isMute, mute->toBool(), &SrVolumeControl::isMuteChanged);
 }
 
 void SrVolumeControl::isSupportVolumeAdjust()
 {
-    const SrMonitorModel *model = m_monitors.current();
-    if (!model)
-        return;
-    const QString description = m_devices.defaultOutputDescription();
-    qInfo().noquote() << "Default audio output: " + description;
-    setIsVolumeEnable(description.contains(model->modelName()) && model->isModelSupported());
+    // The sound server answers through a separate tool, which may take seconds: the
+    // question goes to the queue, never to the GUI thread.
+    m_queue->postUnique(this, QStringLiteral("isSupportVolumeAdjust"), [this] {
+        const SrMonitorModel *model = m_monitors.current();
+        if (!model)
+            return;
+        const QString description = m_devices.defaultOutputDescription();
+        qInfo().noquote() << "Default audio output: " + description;
+        const bool enable = description.contains(model->modelName()) && model->isModelSupported();
+        publish([this, enable] { setIsVolumeEnable(enable); });
+    });
 }
 
 void SrVolumeControl::requestDisplayVolumeInternal()

@@ -32,9 +32,10 @@ public:
     void setMaxVolume(int maximum);
     void setIsVolumeEnable(bool enable);
 
-    // The platform's first report, taken without signals.
+    // The platform's report of the audio output: the values it holds, signalled.
     void applyHardwareStatus(const QVariantMap &status);
-    // Offers the volume only while the default output names the current monitor.
+    // Offers the volume only while the default output names the current monitor; the
+    // output is looked up on the queue. Any thread.
     void isSupportVolumeAdjust();
     // Reads the current monitor's volume; runs on the queue.
     void requestDisplayVolumeInternal();

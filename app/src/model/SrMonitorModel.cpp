@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int VcpBrightness = 0x10;
@@ -32,13 +34,12 @@ const QString SyncDistanceTag = QStringLiteral("sync.ambientDistance");
 } // namespace
 
 SrMonitorModel::SrMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
-    : MonitorModel(parent, std::move(info), &SrVCPNode::create)
+    : MonitorModel(parent, std::move(info), &SrVCPNode::create, StartUpReads::Deferred)
     , m_queue(QSharedPointer<XDispatch>::create(QStringLiteral("MonitorModel")))
-    , m_serialNumber(getSerialNumber())
 {
     sortColorModes();
     readExtensionFlags();
-    syncColorMode();
+    postStartUpReads();
 }
 
 SrMonitorModel::~SrMonitorModel()
@@ -50,6 +51,12 @@ SrMonitorModel::~SrMonitorModel()
 void SrMonitorModel::readyToQuit()
 {
     m_queue->sync(nullptr, XDispatch::Function());
+}
+
+void SrMonitorModel::drain(const QDeadlineTimer &deadline)
+{
+    m_queue->wait(nullptr, std::max<qint64>(deadline.remainingTime(), 0));
+    m_queue->removeAll(true);
 }
 
 void SrMonitorModel::sortColorModes()
@@ -102,6 +109,30 @@ void SrMonitorModel::readExtensionFlags()
         m_blueLightMinLevel = 1;
         m_blueLightMaxLevel = int(m_lowBlueLightColorModeList.size());
     }
+}
+
+void SrMonitorModel::postStartUpReads()
+{
+    post({}, [this]() -> Publish {
+        readStartUp();
+        const QString serial = getSerialNumber();
+        // What the interface shows first is what the monitor has, never a placeholder
+        // one click away from being written back.
+        int brightness = 0;
+        const bool brightnessRead = isModelSupported() && getBrightness(brightness);
+        int mode = 0;
+        int subMode = 0;
+        const bool colorModeRead = getColorMode(mode, subMode);
+        return [this, serial, brightnessRead, brightness, colorModeRead, mode, subMode] {
+            m_serialNumber = serial;
+            if (brightnessRead)
+                store(m_displayBrightness, brightness, &SrMonitorModel::displayBrightnessChanged);
+            if (colorModeRead)
+                applyColorMode(mode, subMode);
+            m_startedUp = true;
+            Q_EMIT startUpReadsFinished();
+        };
+    });
 }
 
 int SrMonitorModel::loadVCPFunctionValueByCategory(const QByteArray &document, const QString &category) const
@@ -222,9 +253,17 @@ void SrMonitorModel::syncBlueLightLevel()
         });
         return;
     }
-    // In list mode the level follows the current colour mode, matched by type.
+    // In list mode the level follows the current colour mode. Callers sync from any
+    // thread, usually right after a colour-mode re-read: queued behind it, the level
+    // is matched against the mode just read, on this object's thread.
+    post(SyncBlueLightTag, [this]() -> Publish { return [this] { followColorModeLevel(); }; });
+}
+
+void SrMonitorModel::followColorModeLevel()
+{
     if (!m_colorMode)
         return;
+    // Matched by type.
     for (int level = 1; level <= m_lowBlueLightColorModeList.size(); ++level) {
         if (m_lowBlueLightColorModeList.at(level - 1)->type() != m_colorMode->type())
             continue;
@@ -310,6 +349,8 @@ void SrMonitorModel::setColorWeaknessMode(int value)
         return {};
     });
 }
+
+void SrMonitorModel::setWindowExcludeFromPeek(unsigned, bool) {}
 
 void SrMonitorModel::updateSerialNumber()
 {

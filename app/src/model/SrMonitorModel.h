@@ -3,6 +3,7 @@
 #include "MonitorModel.h"
 #include "SrVCPNode.h"
 
+#include <QDeadlineTimer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -12,9 +13,10 @@ class XDispatch;
 
 // The program's model of one attached monitor. It sorts the schema rows into
 // the lists the interface shows, reads the model's feature flags, and runs
-// every feature read and write on the monitor's own "MonitorModel" queue, so
-// that after construction no DDC/CI exchange blocks the GUI thread. Results
-// are stored and signalled on the thread the model lives on.
+// every DDC/CI exchange on the monitor's own "MonitorModel" queue, the start-up
+// reads included, so that none blocks the GUI thread. Results are stored and
+// signalled on the thread the model lives on. Until startUpReadsFinished() the
+// model does not hold the monitor's values yet and is not to be shown.
 class SrMonitorModel : public MonitorModel
 {
     Q_OBJECT
@@ -78,6 +80,9 @@ public:
     int displayBrightness() const { return m_displayBrightness; }
     bool displayBrightnessIsBusy() const { return m_displayBrightnessIsBusy; }
     QString serialNumber() const { return m_serialNumber; }
+    // The start-up reads are done: the EDID, the serial number, the colour mode and
+    // the brightness are the monitor's.
+    bool isStartedUp() const { return m_startedUp; }
 
     using MonitorModel::setColorMode;
     void setColorMode(SrVCPNode *node);
@@ -100,9 +105,13 @@ public:
 
     // Reads the serial number through the monitor's serial register, on the calling thread.
     void updateSerialNumber();
+    // Windows cannot be kept out of a desktop overview here, so this does nothing.
+    void setWindowExcludeFromPeek(unsigned displayId, bool exclude);
 
     // Returns once every task already posted to the monitor's queue has run.
     void readyToQuit();
+    // Runs the tasks already posted before the deadline and drops what is left then.
+    void drain(const QDeadlineTimer &deadline);
 
     // The first row of the category, without the condition check: its "Value"
     // as an integer (-1 when there is no such row) or as text (empty).
@@ -112,6 +121,7 @@ public:
     QString loadVCPFunctionStringByCategory(const QByteArray &document, const QString &category) const;
 
 Q_SIGNALS:
+    void startUpReadsFinished();
     void displayColorModeListChanged();
     void lowBlueLightColorModeListChanged();
     void colorWeaknessColorModeListChanged();
@@ -139,6 +149,7 @@ private:
 
     void sortColorModes();
     void readExtensionFlags();
+    void postStartUpReads();
     bool isListMode() const { return !m_isBlueLightCommand; }
 
     // Posts the exchange; a non-empty tag replaces a pending exchange of that tag.
@@ -151,6 +162,8 @@ private:
     void makeCurrentColorMode(SrVCPNode *node);
     void applyColorMode(int mode, int subMode);
     void storeBlueLightLevel(int level, int desc);
+    // List mode: the level of the low-blue-light mode of the current colour mode's type.
+    void followColorModeLevel();
 
     template<typename T>
     void store(T &member, const T &value, void (SrMonitorModel::*changed)())
@@ -188,4 +201,5 @@ private:
     int m_blueLightMaxLevel = -1;
     int m_blueLightMinLevel = -1;
     int m_blueLightDesc = 0;
+    bool m_startedUp = false;
 };

@@ -32,6 +32,8 @@ SereloMacSystemTray::SereloMacSystemTray(QSystemTrayIcon *parent)
     connect(m_menu.get(), &QMenu::triggered, this,
             [this](QAction *action) { Q_EMIT execute(action->data().toInt()); });
     connect(this, &QSystemTrayIcon::activated, this, &SereloMacSystemTray::onActivated);
+    // Shown where a tray host exists; elsewhere the item stays hidden and the program works on.
+    show();
 }
 
 SereloMacSystemTray::~SereloMacSystemTray() = default;

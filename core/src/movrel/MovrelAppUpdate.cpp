@@ -26,6 +26,13 @@ QString signaturePath(const QString &packagePath)
     return packagePath + QString::fromLatin1(XPackageSignature::DetachedSuffix);
 }
 
+QUrl signatureUrl(const QUrl &packageUrl)
+{
+    QUrl url = packageUrl;
+    url.setPath(signaturePath(packageUrl.path(QUrl::FullyEncoded)), QUrl::TolerantMode);
+    return url;
+}
+
 // Why the package may not be installed; empty when it may. Nothing that was merely
 // downloaded runs before the owner of the update key has vouched for it.
 QString packageRefusal(const QString &packagePath, const QString &md5)
@@ -149,9 +156,7 @@ void MovrelAppUpdate::startDownload(bool autoReschedule)
     m_autoReschedule = autoReschedule;
     // The signature is small and fetched whole each time; the package then resumes.
     m_fetchingSignature = true;
-    QUrl signatureUrl = m_packageUrl;
-    signatureUrl.setPath(signaturePath(m_packageUrl.path(QUrl::FullyEncoded)), QUrl::TolerantMode);
-    fetch(signatureUrl, signaturePath(m_targetPath), QString(), false);
+    fetch(signatureUrl(m_packageUrl), signaturePath(m_targetPath), QString(), false);
 }
 
 void MovrelAppUpdate::fetch(const QUrl &url, const QString &targetPath, const QString &md5, bool resume)
@@ -215,7 +220,8 @@ void MovrelAppUpdate::onDownloadCompleted()
 void MovrelAppUpdate::onDownloadFailed(int err, const QString &reason)
 {
     if (m_state == StateDownloading) {
-        qWarning() << "[FAIL] can't download from:" << m_packageUrl << "error:" << err << ":" << reason;
+        const QUrl failed = m_fetchingSignature ? signatureUrl(m_packageUrl) : m_packageUrl;
+        qWarning() << "[FAIL] can't download from:" << failed << "error:" << err << ":" << reason;
         Q_EMIT downloadFailed(err, reason);
         setState(StateFailed);
     }

@@ -15,24 +15,42 @@
 #include <QDebug>
 #include <QSettings>
 
+#include <memory>
+
+namespace {
+
+// The context's settings object of the calling thread. QSettings writes the changes of
+// one event-loop turn in one go on the next turn (and when it is destroyed, here as its
+// thread ends), so a burst of changes costs one write instead of one per change; and a
+// settings object must not be shared between threads.
+QSettings &threadSettings()
+{
+    thread_local std::unique_ptr<QSettings> settings;
+    if (!settings)
+        settings = std::make_unique<QSettings>();
+    return *settings;
+}
+
+} // namespace
+
 QVariant MovrelContext::setting(const QString &key, const QVariant &def) const
 {
-    return MovrelValues::stored(QSettings().value(key), def);
+    return MovrelValues::stored(threadSettings().value(key), def);
 }
 
 void MovrelContext::setSetting(const QString &key, const QVariant &value)
 {
-    QSettings().setValue(key, XQml::unwrapValue(value));
+    threadSettings().setValue(key, XQml::unwrapValue(value));
 }
 
 bool MovrelContext::hasSetting(const QString &key) const
 {
-    return QSettings().contains(key);
+    return threadSettings().contains(key);
 }
 
 void MovrelContext::removeSetting(const QString &key)
 {
-    QSettings().remove(key);
+    threadSettings().remove(key);
 }
 
 void MovrelContext::clearSettings()

@@ -1,5 +1,6 @@
 #include "XEnvironmentVariables.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -49,12 +50,23 @@ void XEnvironmentVariables::load(const QString &path)
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray document = file.readAll();
+    QByteArray document = file.read(MaxDocumentSize + 1);
     file.close();
-    loadDocument(document);
+    const bool oversized = document.size() > MaxDocumentSize;
+    if (oversized)
+        document.truncate(MaxDocumentSize);
+    const QString error = loadDocument(document);
+    if (oversized) {
+        const QString stop = error.isEmpty() ? QStringLiteral("byte %1").arg(MaxDocumentSize) : error;
+        qWarning().noquote() << "[FAIL] environment file" << path << "is larger than" << MaxDocumentSize
+                             << "bytes; reading stopped at" << stop;
+    } else if (!error.isEmpty()) {
+        qWarning().noquote() << "[FAIL] environment file" << path << "is malformed at"
+                             << error + QStringLiteral("; keys after it are ignored");
+    }
 }
 
-void XEnvironmentVariables::loadDocument(const QByteArray &document)
+QString XEnvironmentVariables::loadDocument(const QByteArray &document)
 {
     // Parsed before the lock is taken, so readers wait for the table, never for the parse;
     // a key repeated in the document keeps its last value.
@@ -67,12 +79,22 @@ void XEnvironmentVariables::loadDocument(const QByteArray &document)
         // A child element is an error: the text read up to it is kept, and the
         // error ends the document.
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        read.insert(key, text.trimmed());
+        // A value the document's end cuts short is not the value that was meant.
+        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            read.insert(key, text.trimmed());
     }
 
-    QWriteLocker locker(&m_lock);
-    for (auto it = read.cbegin(); it != read.cend(); ++it)
-        m_values.insert(it.key(), it.value());
+    {
+        QWriteLocker locker(&m_lock);
+        for (auto it = read.cbegin(); it != read.cend(); ++it)
+            m_values.insert(it.key(), it.value());
+    }
+    if (!reader.hasError())
+        return {};
+    return QStringLiteral("line %1, column %2 (%3)")
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber())
+        .arg(reader.errorString());
 }
 
 QVariant XEnvironmentVariables::value(const QString &key) const

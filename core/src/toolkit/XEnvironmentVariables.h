@@ -34,9 +34,17 @@ public:
     XEnvironmentVariables(const XEnvironmentVariables &) = delete;
     XEnvironmentVariables &operator=(const XEnvironmentVariables &) = delete;
 
-    // Reads the document at path; a missing or unreadable file is skipped.
+    // Documents hold a few kilobytes; the bound keeps a damaged or hostile file from
+    // costing seconds and hundreds of megabytes at every start.
+    static constexpr qint64 MaxDocumentSize = 512 * 1024;
+
+    // Reads the document at path; a missing or unreadable file is skipped. Only its
+    // first MaxDocumentSize bytes are read. An error, or a cut at the bound, is logged
+    // once with the file and where reading stopped.
     void load(const QString &path);
-    void loadDocument(const QByteArray &document);
+    // Where the document's first error is ("line L, column C (message)"); empty when
+    // it was read to its end.
+    QString loadDocument(const QByteArray &document);
 
     QVariant value(const QString &key) const;
     bool contains(const QString &key) const;

@@ -70,7 +70,12 @@ XAesCipherPtr XSealReaderPrivate::acceptHeader(const QString &token)
             qWarning() << "[FAIL] invalid seal file";
             return {};
         }
-        key = XAesCipher::fromArchivedKey(keyBlock, XSealKeys::openingKey());
+        const XRsaCipherPtr openingKey = XSealKeys::openingKey();
+        if (!openingKey) {
+            qWarning() << "[FAIL] no public key to open RSA-mode seal files: set MOVREL_SEAL_PUBLIC_KEY when building";
+            return {};
+        }
+        key = XAesCipher::fromArchivedKey(keyBlock, openingKey);
     } else {
         isPrivate = true;
         if (token.isEmpty())

@@ -39,8 +39,10 @@ bool XSealWriterPrivate::writeKeys(const QString &token)
         return writeNumber(0);
     }
     const XRsaCipherPtr sealingKey = XSealKeys::sealingKey();
-    if (!sealingKey)
+    if (!sealingKey) {
+        qWarning() << "[FAIL] no sealing key set: RSA-mode seal files cannot be written";
         return false;
+    }
     cipher = XAesCipher::generate();
     const QByteArray keyBlock = cipher->toArchivedKey(sealingKey);
     return !keyBlock.isEmpty() && keyBlock.size() <= 0xffff && writeNumber(quint16(keyBlock.size()))

@@ -5,11 +5,16 @@
 #include "XSealWriter.h"
 #include "XSettingsPassword_p.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDevice>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,14 +25,22 @@ QString settingsPassword()
     return QString::fromLatin1(MovrelSettingsPassword);
 }
 
-// Moves an unreadable settings file out of the way, so the store starts empty
-// without the next write replacing what the file held.
-void keepAside(QIODevice &device)
+QString previousPath(const QString &path)
 {
-    const auto *file = qobject_cast<QFileDevice *>(&device);
-    if (!file || file->fileName().isEmpty())
-        return;
-    const QString path = file->fileName();
+    return path + QStringLiteral(".previous");
+}
+
+// The settings file behind a device QSettings hands over; empty for any other device.
+QString settingsPath(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? file->fileName() : QString();
+}
+
+// Moves an unreadable settings file out of the way, so the store starts again
+// without the next write replacing what the file held.
+void keepAside(const QString &path)
+{
     const QString aside = path + QStringLiteral(".corrupt-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     if (QFile::rename(path, aside) || QFile::copy(path, aside))
@@ -36,49 +49,127 @@ void keepAside(QIODevice &device)
         qWarning() << "[FAIL] settings file is damaged and cannot be kept aside:" << path;
 }
 
-// The entries of the payload; empty when any of it cannot be read. The count only
-// bounds the loop: entries are read one by one until the stream runs dry.
-QSettings::SettingsMap readEntries(QIODevice &payload, bool &damaged)
+// Keys are written by this program: non-empty, well-formed text of assigned characters,
+// without control or private-use ones. A block of noise inside a key rarely passes.
+bool isPlausibleKey(const QString &key)
 {
-    QSettings::SettingsMap map;
+    if (key.isEmpty() || !QStringView(key).isValidUtf16())
+        return false;
+    const QList<uint> codePoints = key.toUcs4();
+    return std::none_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
+        switch (QChar::category(char32_t(codePoint))) {
+        case QChar::Other_Control:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_Surrogate:
+            return true;
+        default:
+            return QChar::isNonCharacter(char32_t(codePoint));
+        }
+    });
+}
+
+// The container has no message authentication: its padding only vouches for the last
+// block. A damaged block elsewhere decrypts to noise, so the entries are held to
+// exactly what the writer produces (well-formed keys in strictly ascending order,
+// values that decode, nothing after the last one) and anything else counts as damage.
+std::optional<QSettings::SettingsMap> readEntries(QIODevice &payload)
+{
     QDataStream in(&payload);
     in.setVersion(XSealedSettings::StreamVersion);
     quint32 count = 0;
     in >> count;
+    QSettings::SettingsMap map;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString key;
         QVariant value;
         in >> key >> value;
-        if (in.status() == QDataStream::Ok)
-            map.insert(key, value);
+        if (in.status() != QDataStream::Ok || !isPlausibleKey(key) || (!map.isEmpty() && !(map.lastKey() < key)))
+            return std::nullopt;
+        map.insert(map.cend(), key, value);
     }
-    damaged = in.status() != QDataStream::Ok;
-    if (damaged)
-        map.clear();
+    char leftover = 0;
+    if (in.status() != QDataStream::Ok || payload.read(&leftover, 1) > 0)
+        return std::nullopt;
     return map;
+}
+
+// Nothing when the container or its entries are damaged; `unsealed` tells whether the
+// container itself opened.
+std::optional<QSettings::SettingsMap> readSealed(QIODevice &device, const QString &token, bool *unsealed = nullptr)
+{
+    XSealReader reader(&device, token);
+    if (unsealed)
+        *unsealed = reader.isValid();
+    if (!reader.isValid())
+        return std::nullopt;
+    std::optional<QSettings::SettingsMap> map = readEntries(reader);
+    if (reader.isDamaged())
+        return std::nullopt;
+    return map;
+}
+
+std::optional<QSettings::SettingsMap> readSealedFile(const QString &path, const QString &token)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readSealed(file, token);
+}
+
+// Puts the copy of the last good file in place of a damaged one, so the store starts
+// from it (and still does at the next start when nothing changes before then).
+std::optional<QSettings::SettingsMap> restorePrevious(const QString &path, const QString &token)
+{
+    const QString previous = previousPath(path);
+    std::optional<QSettings::SettingsMap> map = readSealedFile(previous, token);
+    if (!map)
+        return std::nullopt;
+    if (!QFile::exists(path) && !QFile::copy(previous, path))
+        qWarning() << "[FAIL] can't put back the previous settings file:" << previous;
+    qWarning() << "[FAIL] settings file was damaged, started from its previous version:" << previous;
+    return map;
+}
+
+// Replaces the copy of the last good file by the file about to be overwritten, in
+// one step, so a damaged file never costs more than the last change.
+void keepPrevious(const QString &path, const QString &token)
+{
+    QFile current(path);
+    if (!current.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = current.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!readSealed(buffer, token))
+        return;
+    QSaveFile copy(previousPath(path));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+        qWarning() << "[FAIL] can't keep the previous settings file:" << copy.fileName() << copy.errorString();
 }
 
 } // namespace
 
 bool XSealedSettings::read(QIODevice &device, QSettings::SettingsMap &map, const QString &token)
 {
-    map.clear();
-    XSealReader reader(&device, token);
-    if (!reader.isValid()) {
-        keepAside(device);
-        return false;
+    bool unsealed = false;
+    std::optional<QSettings::SettingsMap> entries = readSealed(device, token, &unsealed);
+    const QString path = settingsPath(device);
+    if (!entries && !path.isEmpty()) {
+        keepAside(path);
+        entries = restorePrevious(path, token);
     }
-    bool damaged = false;
-    map = readEntries(reader, damaged);
-    if (damaged || reader.isDamaged()) {
-        map.clear();
-        keepAside(device);
-    }
-    return true;
+    map = entries.value_or(QSettings::SettingsMap());
+    // A container that opened counts as read even when its entries were damaged: the
+    // store then starts empty like a new one, rather than in an error state.
+    return entries.has_value() || unsealed;
 }
 
 bool XSealedSettings::write(QIODevice &device, const QSettings::SettingsMap &map, const QString &token)
 {
+    if (const QString path = settingsPath(device); !path.isEmpty())
+        keepPrevious(path, token);
     XSealWriter writer(&device, token);
     if (!writer.isValid())
         return false;

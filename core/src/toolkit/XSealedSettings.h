@@ -12,9 +12,11 @@ class QIODevice;
 // encoding (version 18), sealed in token mode with the settings password, which is a
 // build setting, never part of the code.
 //
-// A file that cannot be unsealed or whose payload is damaged is kept aside as
-// "<file>.corrupt-<time>" with a warning, and the store starts empty, so the next write
-// cannot destroy what was in it.
+// Every write keeps the file it replaces, when that one reads soundly, as
+// "<file>.previous". A file that cannot be unsealed or whose entries are not exactly
+// what a writer produces is kept aside as "<file>.corrupt-<time>" with a warning, and
+// the store starts from "<file>.previous" when that reads, else empty: the next write
+// cannot destroy what was in it, and damage costs at most the last change.
 class MOVREL_EXPORT XSealedSettings
 {
 public:

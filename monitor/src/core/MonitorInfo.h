@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 // One attached display as the rest of the system sees it. Records are created
 // without a parent and shared by QSharedPointer; an enumeration hands out fresh
 // records, so one that is held on to never changes under its holder.
@@ -24,4 +26,7 @@ public:
     // True while there is no DDC/CI target: the monitor model may supply one
     // later and skips its start-up reads until then.
     bool updateable = false;
+    // What a display layer may attach to the record; deleted with it. The display
+    // layers here keep their state themselves, so nothing sets it.
+    std::unique_ptr<QObject> platformData;
 };

@@ -64,7 +64,8 @@ double refreshRateFromEdid(const MonitorModel::EdidBlock &edid)
 
 } // namespace
 
-MonitorModel::MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeFactory factory)
+MonitorModel::MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeFactory factory,
+                           StartUpReads startUpReads)
     : QObject(parent)
     , m_info(std::move(info))
 {
@@ -75,7 +76,13 @@ MonitorModel::MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VC
     updateHDR();
     m_factory = factory;
     readSchema();
-    if (m_info->updateable)
+    if (startUpReads == StartUpReads::InConstructor)
+        readStartUp();
+}
+
+void MonitorModel::readStartUp()
+{
+    if (!m_info || m_info->updateable)
         return;
     if (m_isModelSupported)
         vcpTest();

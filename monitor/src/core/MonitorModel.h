@@ -26,7 +26,8 @@ Q_MOC_INCLUDE(<QScreen>)
 // its model), its screen, mirroring and HDR state, its EDID, and typed access
 // to the VCP features the program uses. Every DDC/CI call blocks its caller
 // for the whole exchange; the owner decides the thread. The constructor makes
-// the start-up reads on the constructing thread.
+// the start-up reads on the constructing thread, unless told to leave them to
+// readStartUp().
 class MONITOR_EXPORT MonitorModel : public QObject
 {
     Q_OBJECT
@@ -46,8 +47,11 @@ public:
     static constexpr int EdidSize = 128;
     using EdidBlock = std::array<quint8, EdidSize>;
 
+    enum class StartUpReads { InConstructor, Deferred };
+
     // A null factory makes plain VCPNodes.
-    MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeFactory factory = nullptr);
+    MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeFactory factory = nullptr,
+                 StartUpReads startUpReads = StartUpReads::InConstructor);
     ~MonitorModel() override;
 
     QString modelName() const { return m_modelName; }
@@ -72,6 +76,10 @@ public:
     bool handleUpdateable() const;
     bool updateHandler(unsigned handler);
 
+    // The start-up reads: the VCP test of a supported model, then the EDID. They take
+    // from a tenth of a second to many seconds (a monitor that stopped answering), so an
+    // owner may run them on another thread, before it shares the model.
+    void readStartUp();
     // Reads the monitor's VCP version until it answers (11 tries); only logs.
     void vcpTest();
 

@@ -14,16 +14,18 @@ constexpr quint8 ProductNameTag = 0xFC;
 
 // A display descriptor (not a detailed timing) starts with a zero pixel
 // clock and a zero byte, and carries its tag in byte 3. Its 13 bytes of text
-// end at a line feed and are padded with blanks.
+// end at a line feed and are padded after it. Displays in the field pad with 0xFF or
+// control bytes and put bytes of other code pages in names; the name is the
+// printable ASCII prefix, so such bytes never reach a label, a setting or a file name.
 QString descriptorText(const QByteArray &block, quint8 tag)
 {
     for (const int offset : DescriptorOffsets) {
         const auto *d = reinterpret_cast<const quint8 *>(block.constData()) + offset;
         if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != tag)
             continue;
-        const auto *text = reinterpret_cast<const char *>(d + 5);
-        const auto *end = std::find_if(text, text + 13, [](char c) { return c == '\n' || c == '\0'; });
-        return QString::fromLatin1(text, end - text).trimmed();
+        const auto *text = d + 5;
+        const auto *end = std::find_if(text, text + 13, [](quint8 c) { return c < 0x20 || c > 0x7e; });
+        return QString::fromLatin1(reinterpret_cast<const char *>(text), end - text).trimmed();
     }
     return {};
 }

@@ -147,22 +147,33 @@ std::optional<quint32> LinuxDisplayPlatform::transactionTypes()
 {
     if (!QFileInfo(m_drmRoot).isDir())
         return std::nullopt;
+    // The first bus that opens tells what the adapters can do.
+    int fd = -1;
+    QString unusable;
+    int openError = 0;
     for (const QString &key : connectorKeys()) {
         const QStringList names = busNames(key);
         if (names.isEmpty())
             continue;
-        const int fd = ::open(QFile::encodeName(m_devRoot + u'/' + names.first()).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            return 0;
-        unsigned long functions = 0;
-        const bool known = ::ioctl(fd, I2C_FUNCS, &functions) == 0;
-        ::close(fd);
-        // Plain I2C messages are all a DDC/CI exchange needs: the reply
-        // transaction is a write, a pause and a read.
-        if (known && (functions & I2C_FUNC_I2C))
-            return (1u << I2CTransaction::Simple) | (1u << I2CTransaction::DDCciReply);
+        const QString path = m_devRoot + u'/' + names.first();
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0)
+            break;
+        unusable = path;
+        openError = errno;
+    }
+    if (fd < 0) {
+        if (!unusable.isEmpty())
+            LinuxI2CBus::explainUnusableBus(unusable, openError);
         return 0;
     }
+    unsigned long functions = 0;
+    const bool known = ::ioctl(fd, I2C_FUNCS, &functions) == 0;
+    ::close(fd);
+    // Plain I2C messages are all a DDC/CI exchange needs: the reply
+    // transaction is a write, a pause and a read.
+    if (known && (functions & I2C_FUNC_I2C))
+        return (1u << I2CTransaction::Simple) | (1u << I2CTransaction::DDCciReply);
     return 0;
 }
 

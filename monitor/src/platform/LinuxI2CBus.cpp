@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
 #include <sys/file.h>
@@ -44,16 +45,6 @@ private:
     int m_fd;
 };
 
-void explainPermissionOnce(const QString &path)
-{
-    static std::atomic_bool explained = false;
-    if (explained.exchange(true))
-        return;
-    qWarning().noquote() << "[I2C] no permission to open" << path
-                         << "- load the i2c-dev kernel module (modprobe i2c-dev) and add your user to the"
-                            " i2c group (usermod -aG i2c <user>), then log in again";
-}
-
 bool lockExclusively(int fd)
 {
     for (int attempt = 0; attempt < LockRetries; ++attempt) {
@@ -82,6 +73,17 @@ LinuxI2CBus::LinuxI2CBus(QString devicePath)
 QString LinuxI2CBus::name() const
 {
     return QFileInfo(m_devicePath).fileName();
+}
+
+void LinuxI2CBus::explainUnusableBus(const QString &path, int error)
+{
+    static std::atomic_bool explained = false;
+    if (explained.exchange(true))
+        return;
+    qWarning().noquote() << "[I2C] can't open" << path << '(' + QString::fromLocal8Bit(strerror(error)) + ')'
+                         << "- to control monitors over DDC/CI, load the i2c-dev kernel module (modprobe i2c-dev)"
+                            " and add your user to the group that owns /dev/i2c-* (usually i2c: usermod -aG i2c"
+                            " <user>), then log in again";
 }
 
 I2CStatus LinuxI2CBus::statusFromErrno(int error)
@@ -119,7 +121,7 @@ void LinuxI2CBus::transfer(I2CRequest &request)
     const auto fail = [&](int error) {
         request.result = statusFromErrno(error ? error : EIO);
         if (request.result == I2CStatus::PermissionDenied)
-            explainPermissionOnce(m_devicePath);
+            explainUnusableBus(m_devicePath, EACCES);
     };
 
     DeviceFile device(m_devicePath);

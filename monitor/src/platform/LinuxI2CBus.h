@@ -15,6 +15,9 @@ public:
     void transfer(I2CRequest &request) override;
     QString name() const override;
 
+    // Tells the user, once per process, how to make the buses usable: the usual
+    // causes are a missing i2c-dev module and a user outside the buses' group.
+    static void explainUnusableBus(const QString &path, int error);
     // How an errno of open/ioctl/read/write reads as a transfer outcome.
     static I2CStatus statusFromErrno(int error);
 

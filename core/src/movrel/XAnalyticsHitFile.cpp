@@ -1,21 +1,21 @@
-#include "XMatomoHitFile.h"
+#include "XAnalyticsHitFile.h"
 
 #include "PX.h"
 
 #include <QDebug>
 #include <QFileInfo>
 
-XMatomoHitFile::XMatomoHitFile(const QString &path)
+XAnalyticsHitFile::XAnalyticsHitFile(const QString &path)
     : m_file(path)
 {
 }
 
-QString XMatomoHitFile::oldPath() const
+QString XAnalyticsHitFile::oldPath() const
 {
     return path() + QStringLiteral(".old");
 }
 
-void XMatomoHitFile::append(const QByteArray &line)
+void XAnalyticsHitFile::append(const QByteArray &line)
 {
     if (!m_file.isOpen()) {
         PX::makePath(QFileInfo(m_file).absolutePath());
@@ -28,7 +28,7 @@ void XMatomoHitFile::append(const QByteArray &line)
     m_file.flush();
 }
 
-QString XMatomoHitFile::take()
+QString XAnalyticsHitFile::take()
 {
     const QString old = oldPath();
     if (QFile::exists(old))
@@ -44,12 +44,12 @@ QString XMatomoHitFile::take()
     return old;
 }
 
-QList<QByteArray> XMatomoHitFile::load(const QString &path)
+QList<QByteArray> XAnalyticsHitFile::load(const QString &path)
 {
     return PX::loadData(path).split('\n');
 }
 
-bool XMatomoHitFile::rewrite(const QString &path, const QList<QByteArray> &lines)
+bool XAnalyticsHitFile::rewrite(const QString &path, const QList<QByteArray> &lines)
 {
     QByteArray data;
     for (const QByteArray &line : lines) {
