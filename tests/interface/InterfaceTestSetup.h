@@ -3,6 +3,8 @@
 #include "IsolatedHome.h"
 #include "Screenshots.h"
 #include "TestClock.h"
+#include "TestProgram.h"
+#include "UpdateService.h"
 
 #include <QList>
 #include <QObject>
@@ -15,8 +17,10 @@ class QQmlEngine;
 // minus the outside world. A temporary home, simulated monitors (profiles from
 // SERELUX_SIMULATED_MONITORS, "sensors,othermaker" unless set), no reachable sound
 // server, the program's QML registrations and engine set-up, the stored theme as file
-// selector, and the controllable clock. Every QML warning fails the test that
-// caused it.
+// selector (SERELUX_TEST_THEME, when set, is stored as the theme first), a connected
+// network on which only the tests' own servers answer, and the controllable clock. The
+// application context, the usage report and the usage-event collection are recording
+// doubles. Every QML warning fails the test that caused it.
 //
 // Create it before the application object: the home and the environment must be in
 // place when Qt starts.
@@ -46,5 +50,7 @@ private:
     QVariantMap m_launchOptions;
     TestClock m_clock;
     Screenshots m_screenshots;
+    TestProgram m_program;
+    UpdateService m_updateService;
     QList<QQmlError> m_strayWarnings;
 };
