@@ -2,6 +2,7 @@
 
 #include "IsolatedHome.h"
 #include "Screenshots.h"
+#include "TestDesktop.h"
 #include "TestClock.h"
 #include "TestProgram.h"
 #include "UpdateService.h"
@@ -52,5 +53,6 @@ private:
     Screenshots m_screenshots;
     TestProgram m_program;
     UpdateService m_updateService;
+    TestDesktop m_desktop;
     QList<QQmlError> m_strayWarnings;
 };
