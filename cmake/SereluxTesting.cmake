@@ -14,19 +14,32 @@ function(serelux_add_test name)
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ${ARG_GUI} TSAN_STRICT ${ARG_TSAN_STRICT})
 endfunction()
 
-# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder>)
-# One Qt Quick Test suite: the tst_*.qml documents of a folder, run by a shared runner
-# executable on the X server. Run it alone with "ctest -R <name>", or one document of
-# it with "<runner> -input <folder>/tst_x.qml".
+# serelux_add_qml_suite(<name> LABEL <deliverable> RUNNER <target> DIR <folder or document>
+#                       [OWN_X_SERVER] [ENVIRONMENT <VAR=value> ...])
+# One Qt Quick Test suite: the tst_*.qml documents of a folder, or one document, run by a
+# shared runner executable on the X server, with the extra variables given (a variable
+# the test environment already sets is replaced). Run it alone with "ctest -R <name>", or
+# one document of it with "<runner> -input <folder>/tst_x.qml". OWN_X_SERVER: on a
+# virtual X server of its own, for suites that move the real pointer or stack windows,
+# which would disturb the suites running beside them.
 function(serelux_add_qml_suite name)
-    cmake_parse_arguments(ARG "" "LABEL;RUNNER;DIR" "" ${ARGN})
-    add_test(NAME ${name} COMMAND ${ARG_RUNNER} -input ${ARG_DIR})
+    cmake_parse_arguments(ARG "OWN_X_SERVER" "LABEL;RUNNER;DIR" "ENVIRONMENT" ${ARGN})
+    set(server)
+    if(ARG_OWN_X_SERVER)
+        set(server xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+    endif()
+    add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)
     # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
     # allocated by a library unloaded before exit, so no suppression can name them.
     # The suites test QML; the native code they run is leak-checked by its own suites.
     get_test_property(${name} ENVIRONMENT env)
     list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
+    foreach(variable ${ARG_ENVIRONMENT})
+        string(REGEX REPLACE "=.*" "" key "${variable}")
+        list(FILTER env EXCLUDE REGEX "^${key}=")
+        list(APPEND env "${variable}")
+    endforeach()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()
 

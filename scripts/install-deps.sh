@@ -22,7 +22,9 @@ packages=(
   # native libraries
   libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
-  xvfb xauth xdotool libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # real clicks on the X server in the interface's desktop tests
+  xdotool
   # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
   librsvg2-bin sox lame bc
 )

@@ -16,6 +16,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from palette import DARK, LANGUAGES  # noqa: E402
 from palette import LIGHT as C  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -389,15 +390,23 @@ def close_time(hover):
                + glyph("close", "#ffffff", 5, 5, 14))
 
 
-def device_item(supported):
+def device_item(supported, dark=False):
     """The background of a monitor row: a soft card with a monitor drawn at its right
-    and a badge telling whether every feature works on it."""
-    defs = linear("card", C["neutral000"], C["primary100"], x2="1", y2="1")
-    badge_fill = C["primary500"] if supported else C["neutral200"]
+    and a badge telling whether every feature works on it. The dark theme's card is
+    dark, so that the theme's light row texts read on it."""
+    if dark:
+        card = (DARK["primary150"], DARK["primary300"])
+        monitor = DARK["primary500"] if supported else DARK["neutral800"]
+        badge_fill = DARK["primary600"] if supported else DARK["neutral500"]
+    else:
+        card = (C["neutral000"], C["primary100"])
+        monitor = C["primary150"] if supported else C["neutral100"]
+        badge_fill = C["primary500"] if supported else C["neutral200"]
+    defs = linear("card", card[0], card[1], x2="1", y2="1")
     badge_glyph = glyph("check", "#ffffff", 243, 73, 18) if supported else \
         stroke_text_bang(252, 82)
     body = (rect(0, 0, 280, 110, 10, "url(#card)")
-            + glyph("monitor", C["primary150"] if supported else C["neutral100"], 196, 14, 72)
+            + glyph("monitor", monitor, 196, 14, 72)
             + circle(252, 82, 14, badge_fill, 'stroke="#ffffff" stroke-width="2"') + badge_glyph)
     return svg(280, 110, body, defs)
 
@@ -513,6 +522,16 @@ def main():
         if name == "serelux_logo.svg":
             continue
         render_png(os.path.join(PNG_SOURCE_DIR, name), os.path.join(PNG_DIR, name[:-4] + ".png"))
+    # The monitor rows' cards of the dark theme, in every language folder the variant
+    # selection looks in ("png/+Dark/+<language>/").
+    for supported in (True, False):
+        name = "icon_device_item_%s" % ("support" if supported else "notsupport")
+        source = os.path.join(PNG_SOURCE_DIR, "+Dark", name + ".svg")
+        write(os.path.dirname(source), os.path.basename(source), device_item(supported, dark=True))
+        for language in LANGUAGES:
+            folder = os.path.join(PNG_DIR, "+Dark", "+" + language)
+            os.makedirs(folder, exist_ok=True)
+            render_png(source, os.path.join(folder, name + ".png"))
     # The window icon, in the sizes window systems ask for.
     logo_source = os.path.join(PNG_SOURCE_DIR, "serelux_logo.svg")
     pngs = []

@@ -25,10 +25,12 @@ InterfaceTestSetup::InterfaceTestSetup(const QString &screenshotFolder)
 void InterfaceTestSetup::applicationAvailable()
 {
     XEnvironment::initialize(QStringLiteral("Serelux"), QStringLiteral("Serelux"), QStringLiteral("1.2.13.0"));
-    // A suite run once per theme names it; the context reads it when it is made.
-    if (const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME"); !theme.isEmpty())
-        QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
     registerSereluxQmlTypes();
+    // The theme is chosen when the context is made, so a suite of the other theme sets
+    // it before that.
+    const QString theme = qEnvironmentVariable("SERELUX_TEST_THEME");
+    if (!theme.isEmpty())
+        QSettings().setValue(QStringLiteral("app/CurrentTheme"), theme);
     // The program's own context factory first, then the double that takes its place.
     SystemContext::initialize();
     MovrelContext::setFactory([]() -> MovrelContext * { return new RecordingSystemContext; });
@@ -38,9 +40,10 @@ void InterfaceTestSetup::applicationAvailable()
     m_clock.install();
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestClock", &m_clock);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "Screenshots", &m_screenshots);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "SimulatedMonitors", &m_monitors);
+    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestProgram", &m_program);
     qmlRegisterSingletonInstance("SereluxTest", 1, 0, "UpdateService", &m_updateService);
-    qmlRegisterSingletonInstance("SereluxTest", 1, 0, "TestDesktop", &m_desktop);
 }
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)

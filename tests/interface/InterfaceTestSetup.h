@@ -2,6 +2,7 @@
 
 #include "IsolatedHome.h"
 #include "Screenshots.h"
+#include "SimulatedMonitors.h"
 #include "TestDesktop.h"
 #include "TestClock.h"
 #include "TestProgram.h"
@@ -50,9 +51,10 @@ private:
     SereluxTest::IsolatedHome m_home;
     QVariantMap m_launchOptions;
     TestClock m_clock;
+    SimulatedMonitors m_monitors;
     Screenshots m_screenshots;
+    TestDesktop m_desktop;
     TestProgram m_program;
     UpdateService m_updateService;
-    TestDesktop m_desktop;
     QList<QQmlError> m_strayWarnings;
 };

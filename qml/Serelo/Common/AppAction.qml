@@ -28,7 +28,8 @@ Item {
         Qt.quit()
     }
 
-    function restart() {
+    // A theme or language takes effect in a new copy of the program.
+    function quitAndRestart() {
         quitProcess()
         SystemContext.restartApplication()
     }
@@ -138,10 +139,6 @@ Item {
     // The remaining and the configured seconds of the countdown, as "1234 / 1800".
     function timerProgressText() {
         return Math.round(SereloController.countDownTime / 1000) + " / " + Math.round(SystemContext.startCountDownTime / 1000)
-    }
-
-    function reportUpdate(action, name) {
-        SereloDataCollection.update(action, name ?? "")
     }
 
     PopupLoader {
@@ -314,12 +311,12 @@ Item {
             onCentralButtonClicked: {
                 switch (state) {
                 case "downloading":
-                    actions.reportUpdate(SereloDataCollection.STOP_DOWNLOAD)
+                    SereloDataCollection.update(SereloDataCollection.STOP_DOWNLOAD)
                     Context.appUpdate.stopDownload()
                     state = "downloadCanceled"
                     return
                 case "storageIsFull":
-                    actions.reportUpdate(SereloDataCollection.INSUFFICIENT_DISK_SPACE)
+                    SereloDataCollection.update(SereloDataCollection.INSUFFICIENT_DISK_SPACE)
                     break
                 }
                 close()
@@ -327,10 +324,10 @@ Item {
             onLeftButtonClicked: {
                 switch (state) {
                 case "downloadFailed":
-                    actions.reportUpdate(SereloDataCollection.DOWNLOAD_FAIL, "cancel")
+                    SereloDataCollection.update(SereloDataCollection.DOWNLOAD_FAIL, "cancel")
                     break
                 case "downloadCanceled":
-                    actions.reportUpdate(SereloDataCollection.STOP_DOWNLOAD_CONFIRM, "cancel")
+                    SereloDataCollection.update(SereloDataCollection.STOP_DOWNLOAD_CONFIRM, "cancel")
                     break
                 }
                 close()
@@ -338,12 +335,12 @@ Item {
             onRightButtonClicked: {
                 switch (state) {
                 case "downloadFailed":
-                    actions.reportUpdate(SereloDataCollection.DOWNLOAD_FAIL, "tryagain")
+                    SereloDataCollection.update(SereloDataCollection.DOWNLOAD_FAIL, "tryagain")
                     Context.appUpdate.startDownload()
                     state = "downloading"
                     return
                 case "downloadCanceled":
-                    actions.reportUpdate(SereloDataCollection.STOP_DOWNLOAD_CONFIRM, "continue")
+                    SereloDataCollection.update(SereloDataCollection.STOP_DOWNLOAD_CONFIRM, "continue")
                     Context.appUpdate.startDownload()
                     state = "downloading"
                     return
@@ -351,7 +348,7 @@ Item {
                     // Only a package that is already here can be installed.
                     if (Context.appUpdate.status !== SereloAppUpdate.StatusNewVersionDownloaded)
                         return
-                    actions.reportUpdate(SereloDataCollection.INSTALL_NOW)
+                    SereloDataCollection.update(SereloDataCollection.INSTALL_NOW)
                     Context.appUpdate.installUpdate()
                     break
                 }
@@ -404,7 +401,7 @@ Item {
             onRightButtonClicked: {
                 SystemContext.currentTheme = theme
                 SereloDataCollection.systemSetting(SereloDataCollection.GENERAL_THEME, index)
-                actions.restart()
+                actions.quitAndRestart()
             }
         }
     }
@@ -420,7 +417,7 @@ Item {
             centralButtonWidth: 62
             closePolicy: Popup.NoAutoClose
             // The language page has stored the language already.
-            onCentralButtonClicked: actions.restart()
+            onCentralButtonClicked: actions.quitAndRestart()
         }
     }
 

@@ -17,31 +17,30 @@ ApplicationWindow {
     readonly property var sereloStatus: SereloController.status
     property bool isShowWindow: true
     // One ring file per five minutes of countdown, named by its minutes in three digits.
-    readonly property url ringSource: "qrc:/image/lottie/floatingwindow_%1min.json"
-        .arg(SereloUtilsJS.padZeroStart(SystemContext.startCountDownTime / 60000, 3))
+    readonly property url ringSource: "qrc:/image/lottie/floatingwindow_%1min.json".arg(SereloUtilsJS.padZeroStart(SystemContext.startCountDownTime / 60000, 3))
 
     function open() {
         if (!SystemContext.floatingWindowEnable || !isShowWindow || !SereloController.isRunning)
-            return
-        setPoistion(1.56, 5.55)
-        show()
-        ring.startMarker = SystemContext.startCountDownTime - SereloController.countDownTime
-        ring.start()
+            return;
+        setPoistion(1.56, 5.55);
+        show();
+        ring.startMarker = SystemContext.startCountDownTime - SereloController.countDownTime;
+        ring.start();
     }
 
     // Shifts from the bottom-right corner of the main window's screen, in per cent of the
     // screen's width and height.
     function setPoistion(rightShiftX, bottomShiftY) {
-        const screen = SystemContext.window.screen
-        const rightShift = Math.floor(screen.width * rightShiftX / 100)
-        const bottomShift = Math.floor(screen.height * bottomShiftY / 100)
-        x = screen.virtualX + screen.width - width - rightShift
-        y = screen.virtualY + screen.height - height - bottomShift
+        const screen = SystemContext.window.screen;
+        const rightShift = Math.floor(screen.width * rightShiftX / 100);
+        const bottomShift = Math.floor(screen.height * bottomShiftY / 100);
+        x = screen.virtualX + screen.width - width - rightShift;
+        y = screen.virtualY + screen.height - height - bottomShift;
     }
 
     function closeByUser() {
-        isShowWindow = false
-        close()
+        isShowWindow = false;
+        close();
     }
 
     width: 100
@@ -52,9 +51,9 @@ ApplicationWindow {
     color: "transparent"
     onSereloStatusChanged: {
         if (sereloStatus === SereloController.StatusReady)
-            isShowWindow = true
+            isShowWindow = true;
         else if (sereloStatus === SereloController.StatusPause)
-            ring.pause()
+            ring.pause();
     }
 
     HoverHandler {
@@ -68,8 +67,8 @@ ApplicationWindow {
         anchors.fill: parent
         onPressed: mouse => pressPoint = Qt.point(mouse.x, mouse.y)
         onPositionChanged: mouse => {
-            badge.x += mouse.x - pressPoint.x
-            badge.y += mouse.y - pressPoint.y
+            badge.x += mouse.x - pressPoint.x;
+            badge.y += mouse.y - pressPoint.y;
         }
     }
 

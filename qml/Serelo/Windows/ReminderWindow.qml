@@ -16,10 +16,10 @@ ApplicationWindow {
     id: window
 
     enum ReminderWindowPriority {
-        First = 0,
-        Second = 1,
-        Third = 2,
-        Fourth = 3
+        First,
+        Second,
+        Third,
+        Fourth
     }
 
     // The reminder shown; empty when none.
@@ -30,85 +30,110 @@ ApplicationWindow {
     // Each reminder's urgency (a lower number is more urgent), its countdown animation
     // and the sound it starts with.
     readonly property var reminders: ({
-        "fiveMinReminder": { "priority": ReminderWindow.First, "animation": "qrc:/image/lottie/countback_5min.json", "sound": countdownSound },
-        "oneMinReminder": { "priority": ReminderWindow.First, "animation": "qrc:/image/lottie/countback_1min.json", "sound": countdownSound },
-        "fiveSecCountdown": { "priority": ReminderWindow.First, "animation": "qrc:/image/lottie/countback_5sec.json", "sound": countdownSound },
-        "breakReminder": { "priority": ReminderWindow.First, "sound": countdownSound },
-        "distanceReminder": { "priority": ReminderWindow.Second, "sound": reminderSound },
-        "lowLightReminder": { "priority": ReminderWindow.Third, "sound": reminderSound },
-        "openDistanceReminder": { "priority": ReminderWindow.Fourth },
-        "openLowLightReminder": { "priority": ReminderWindow.Fourth },
-        "openLD": { "priority": ReminderWindow.Fourth }
-    })
+            "fiveMinReminder": {
+                "priority": ReminderWindow.First,
+                "animation": "qrc:/image/lottie/countback_5min.json",
+                "sound": countdownSound
+            },
+            "oneMinReminder": {
+                "priority": ReminderWindow.First,
+                "animation": "qrc:/image/lottie/countback_1min.json",
+                "sound": countdownSound
+            },
+            "fiveSecCountdown": {
+                "priority": ReminderWindow.First,
+                "animation": "qrc:/image/lottie/countback_5sec.json",
+                "sound": countdownSound
+            },
+            "breakReminder": {
+                "priority": ReminderWindow.First,
+                "sound": countdownSound
+            },
+            "distanceReminder": {
+                "priority": ReminderWindow.Second,
+                "sound": reminderSound
+            },
+            "lowLightReminder": {
+                "priority": ReminderWindow.Third,
+                "sound": reminderSound
+            },
+            "openDistanceReminder": {
+                "priority": ReminderWindow.Fourth
+            },
+            "openLowLightReminder": {
+                "priority": ReminderWindow.Fourth
+            },
+            "openLD": {
+                "priority": ReminderWindow.Fourth
+            }
+        })
     readonly property url animationSource: reminderOf(state).animation ?? ""
 
     function open(newState) {
-        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel))
-        userClosing = false
+        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel));
+        userClosing = false;
         if (!visible || state === "" || reminderOf(state).priority >= reminderOf(newState).priority)
-            state = newState
+            state = newState;
         // One pixel taller than the screen, in the screen's own pixels on every platform.
-        x = screen.x
-        y = screen.y
-        width = screen.width
-        height = screen.height + 1
-        show()
-        raise()
+        x = screen.x;
+        y = screen.y;
+        width = screen.width;
+        height = screen.height + 1;
+        show();
+        raise();
     }
 
     function dismiss() {
-        userClosing = true
-        Context.reminderWindowClosed(state)
-        state = ""
+        userClosing = true;
+        Context.reminderWindowClosed(state);
+        state = "";
         // A reminder opened within this time sets userClosing back, so the close is
         // refused and the window stays up with it.
-        SystemContext.postUniqueLater(window, "closeReminderWindow", 100, () => window.close())
+        SystemContext.postUniqueLater(window, "closeReminderWindow", 100, () => window.close());
     }
 
     function reminderOf(name) {
-        return reminders[name] ?? {}
+        return reminders[name] ?? {};
     }
 
     function playSound(reminder) {
-        const sound = reminderOf(reminder).sound
-        const wanted = sound === countdownSound ? SystemContext.countdownSound
-                                                : sound === reminderSound && SystemContext.reminderSound
+        const sound = reminderOf(reminder).sound;
+        const wanted = sound === countdownSound ? SystemContext.countdownSound : sound === reminderSound && SystemContext.reminderSound;
         if (wanted)
-            Context.appAudio.playAudio(sound)
+            Context.appAudio.playAudio(sound);
     }
 
     function componentFor(reminder) {
         if (reminderOf(reminder).animation !== undefined)
-            return countdownView
+            return countdownView;
         switch (reminder) {
         case "breakReminder":
-            return breakView
+            return breakView;
         case "distanceReminder":
         case "lowLightReminder":
-            return detectView
+            return detectView;
         case "openDistanceReminder":
         case "openLowLightReminder":
         case "openLD":
-            return functionView
+            return functionView;
         default:
-            return null
+            return null;
         }
     }
 
     // Never managed by a window manager (so it also lies over panels), never focused,
     // and transparent for input: X11 then hands every click to the window below. A popup
     // window would grab pointer and keyboard and freeze the desktop under X11.
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
-           | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput | Qt.WindowDoesNotAcceptFocus | Qt.X11BypassWindowManagerHint
     // The distance reminder dims the screen.
     color: state === "distanceReminder" ? "#4D000000" : "transparent"
     onClosing: close => close.accepted = window.userClosing
     onStateChanged: {
         // A new reminder always starts from its beginning, also when it looks like the
         // one it replaces.
-        content.sourceComponent = null
-        content.sourceComponent = componentFor(state)
-        playSound(state)
+        content.sourceComponent = null;
+        content.sourceComponent = componentFor(state);
+        playSound(state);
     }
 
     Loader {
@@ -134,14 +159,14 @@ ApplicationWindow {
                 loops: 1
                 onPlaybackStateChanged: {
                     if (playbackState === LottieAnimation.StoppedState && !window.userClosing)
-                        window.dismiss()
+                        window.dismiss();
                 }
             }
 
             Connections {
                 function onUserClosingChanged() {
                     if (window.userClosing && countdown.playbackState === LottieAnimation.PlayingState)
-                        countdown.stop()
+                        countdown.stop();
                 }
 
                 target: window
@@ -173,11 +198,11 @@ ApplicationWindow {
             labeltext: {
                 switch (window.state) {
                 case "openDistanceReminder":
-                    return qsTr("Activated distance reminder function")
+                    return qsTr("Activated distance reminder function");
                 case "openLowLightReminder":
-                    return qsTr("Activated light reminder function")
+                    return qsTr("Activated light reminder function");
                 default:
-                    return qsTr("Activated") + " " + Context.getLDName(SystemContext.currentMonitorModel ? SystemContext.currentMonitorModel.ld : "") + " " + qsTr("function")
+                    return qsTr("Activated") + " " + Context.getLDName(SystemContext.currentMonitorModel ? SystemContext.currentMonitorModel.ld : "") + " " + qsTr("function");
                 }
             }
             onClosed: window.dismiss()

@@ -11,14 +11,14 @@ ApplicationWindow {
     id: frame
 
     function open(targetWindowIndex) {
-        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.monitorModelList[targetWindowIndex]))
-        x = screen.x
-        y = screen.y
-        width = screen.width / screen.ratio
-        height = (screen.height + 1) / screen.ratio
+        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.monitorModelList[targetWindowIndex]));
+        x = screen.x;
+        y = screen.y;
+        width = screen.width / screen.ratio;
+        height = (screen.height + 1) / screen.ratio;
         // A frame already up moves to the other screen without going away.
         if (!visible)
-            show()
+            show();
     }
 
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput

@@ -19,51 +19,47 @@ ApplicationWindow {
     property string backgroundColor
     readonly property url animationBeginningSource: "qrc:/image/lottie/screenlock_beginning.json"
     readonly property url animationLoopSource: "qrc:/image/lottie/screenlock_loop.json"
-    readonly property var backgroundColors: [
-        Theme.sereloWindowBackgroundColor01, Theme.sereloWindowBackgroundColor02,
-        Theme.sereloWindowBackgroundColor03, Theme.sereloWindowBackgroundColor04,
-        Theme.sereloWindowBackgroundColor05, Theme.sereloWindowBackgroundColor06
-    ]
+    readonly property var backgroundColors: [Theme.sereloWindowBackgroundColor01, Theme.sereloWindowBackgroundColor02, Theme.sereloWindowBackgroundColor03, Theme.sereloWindowBackgroundColor04, Theme.sereloWindowBackgroundColor05, Theme.sereloWindowBackgroundColor06]
     readonly property bool isLocked: state !== "" && !userClosing
 
     function open(newState) {
-        SereloQuiz.newQuiz()
-        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel))
-        userClosing = false
-        backgroundColor = backgroundColors[Math.floor(Math.random() * backgroundColors.length)]
-        x = screen.x
-        y = screen.y
-        state = newState
+        SereloQuiz.newQuiz();
+        const screen = ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel));
+        userClosing = false;
+        backgroundColor = backgroundColors[Math.floor(Math.random() * backgroundColors.length)];
+        x = screen.x;
+        y = screen.y;
+        state = newState;
         if (newState === "tenMinBreak")
-            SereloController.startBreak()
-        show()
+            SereloController.startBreak();
+        show();
         // One pixel taller than the screen: a window of exactly the screen's size is
         // taken for a full-screen one, which some window systems treat apart.
-        width = screen.width / screen.ratio
-        height = (screen.height + 1) / screen.ratio
-        raise()
+        width = screen.width / screen.ratio;
+        height = (screen.height + 1) / screen.ratio;
+        raise();
     }
 
     function dismiss() {
-        userClosing = true
+        userClosing = true;
         if (state === "tenMinBreak" && SereloController.status === SereloController.StatusRest) {
-            SereloController.finishCycle()
+            SereloController.finishCycle();
         } else if (state === "monitorLock") {
-            SereloController.countDownTime = SereloController.workLength
-            SereloController.status = SereloController.StatusReady
+            SereloController.countDownTime = SereloController.workLength;
+            SereloController.status = SereloController.StatusReady;
         }
-        state = ""
-        SystemContext.postUniqueLater(window, "closeSereloWindow", 100, () => window.close())
+        state = "";
+        SystemContext.postUniqueLater(window, "closeSereloWindow", 100, () => window.close());
     }
 
     // Half a second after the lock view asks, so that the window is up and mapped: then
     // the answer can be typed at once.
     function focusContent() {
         SystemContext.postUniqueLater(window, "forceActiveFocus", 500, () => {
-            window.requestActivate()
-            if (content.item)
-                content.item.forceActiveFocus()
-        })
+                window.requestActivate();
+                if (content.item)
+                    content.item.forceActiveFocus();
+            });
     }
 
     // No window manager may close it, move it or give it a frame: it is not managed at
@@ -74,18 +70,18 @@ ApplicationWindow {
     onClosing: close => close.accepted = window.userClosing
     onUserClosingChanged: {
         if (userClosing && content.item && content.item.stopAnimation)
-            content.item.stopAnimation()
+            content.item.stopAnimation();
     }
     // Another window raised over the break takes the activation with it; the break
     // takes both back.
     onActiveChanged: {
         if (!active && visible && isLocked)
             Qt.callLater(() => {
-                if (window.visible && window.isLocked && !window.active) {
-                    window.raise()
-                    window.requestActivate()
-                }
-            })
+                    if (window.visible && window.isLocked && !window.active) {
+                        window.raise();
+                        window.requestActivate();
+                    }
+                });
     }
 
     Loader {
@@ -98,11 +94,11 @@ ApplicationWindow {
             case "cancelTimer":
             case "tenMinBreak":
             case "monitorLock":
-                return lockView
+                return lockView;
             case "pauseTimer":
-                return pauseView
+                return pauseView;
             default:
-                return null
+                return null;
             }
         }
     }
@@ -130,7 +126,7 @@ ApplicationWindow {
 
     Connections {
         function onTenMinTimeUp() {
-            window.dismiss()
+            window.dismiss();
         }
 
         target: SereloController
@@ -141,7 +137,7 @@ ApplicationWindow {
     Connections {
         function onSubmitted(result) {
             if (result)
-                window.dismiss()
+                window.dismiss();
         }
 
         target: SereloController ? SereloQuiz : null

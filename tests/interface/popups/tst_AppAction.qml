@@ -163,6 +163,24 @@ TestCase {
                 "effect": () => compare(SystemContext.screenGoalTime, 3)
             },
             {
+                "tag": "device-not-found-ok",
+                "open": () => {
+                    SystemContext.currentMonitorModel = null
+                    actions.openDeviceNotFound(test)
+                },
+                // Without a monitor to reconnect there is nothing to refresh.
+                "texts": { "title": "Device not found", "text": "Please update your device selection.", "left": "",
+                    "right": "OK", "central": "" },
+                "beforeClick": () => verify(Context.waitingUpdateMonitorList),
+                "click": "rightButton",
+                "calls": [["connectMonitor", SereloDataCollection.DEVICE_NOT_FOUND, "ok"]],
+                "effect": () => {
+                    compare(Context.mainAreaIndex, Config.MainArea.DeviceSelectPage)
+                    verify(!SystemContext.monitorReconnect)
+                    verify(!Context.waitingUpdateMonitorList)
+                }
+            },
+            {
                 "tag": "multiple-monitors",
                 "open": () => actions.openMultipleMonitorUnsupport(test),
                 "texts": { "title": "Multiple monitor detected",

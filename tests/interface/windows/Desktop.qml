@@ -17,27 +17,26 @@ Item {
     // The monitor list is built once, on the queue of the application context.
     function monitor(index) {
         if (SystemContext.monitorModelList.length < 2) {
-            SystemContext.updateMonitorModelList()
-            testCase.tryVerify(() => !SystemContext.monitorModelListIsBusy && SystemContext.monitorModelList.length === 2,
-                               20000, "the simulated monitors are listed")
+            SystemContext.updateMonitorModelList();
+            testCase.tryVerify(() => !SystemContext.monitorModelListIsBusy && SystemContext.monitorModelList.length === 2, 20000, "the simulated monitors are listed");
         }
-        return SystemContext.monitorModelList[index]
+        return SystemContext.monitorModelList[index];
     }
 
     function useMonitor(index) {
-        SystemContext.currentMonitorModel = monitor(index)
-        return SystemContext.currentMonitorModel.screen.geometry
+        SystemContext.currentMonitorModel = monitor(index);
+        return SystemContext.currentMonitorModel.screen.geometry;
     }
 
     function clear() {
-        sounds = []
-        usage = []
-        closedReminders = []
+        sounds = [];
+        usage = [];
+        closedReminders = [];
     }
 
     Component.onCompleted: {
-        Context.actions = actions
-        Context.appAudio = audio
+        Context.actions = actions;
+        Context.appAudio = audio;
     }
 
     Item {
@@ -54,13 +53,13 @@ Item {
         id: audio
 
         function playAudio(source, checkPlaying) {
-            desktop.sounds.push(source)
+            desktop.sounds.push(source);
         }
     }
 
     Connections {
         function onReminderWindowClosed(state) {
-            desktop.closedReminders.push(state)
+            desktop.closedReminders.push(state);
         }
 
         target: Context
@@ -68,7 +67,7 @@ Item {
 
     Connections {
         function onSereloControlCalled(action, name, path, breakmode, parameter) {
-            desktop.usage.push([action, name, path, breakmode, parameter])
+            desktop.usage.push([action, name, path, breakmode, parameter]);
         }
 
         target: SereloDataCollection

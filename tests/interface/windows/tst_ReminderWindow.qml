@@ -24,172 +24,262 @@ TestCase {
 
     function closeWindow() {
         if (ReminderWindow.state !== "")
-            ReminderWindow.dismiss()
-        tryVerify(() => !ReminderWindow.visible, 2000, "the overlay closes")
+            ReminderWindow.dismiss();
+        tryVerify(() => !ReminderWindow.visible, 2000, "the overlay closes");
     }
 
     function init() {
-        desktop.useMonitor(0)
-        SystemContext.countdownSound = true
-        SystemContext.reminderSound = true
-        desktop.clear()
+        desktop.useMonitor(0);
+        SystemContext.countdownSound = true;
+        SystemContext.reminderSound = true;
+        desktop.clear();
     }
 
     function cleanup() {
-        closeWindow()
+        closeWindow();
     }
 
     function test_liesOverTheCurrentMonitorsScreen_data() {
-        return [
-            { tag: "first screen", monitor: 0, x: 0, y: 0, width: 1920, height: 1081 },
-            { tag: "second screen", monitor: 1, x: 1920, y: 0, width: 2560, height: 1441 }
-        ]
+        return [{
+                "tag": "first screen",
+                "monitor": 0,
+                "x": 0,
+                "y": 0,
+                "width": 1920,
+                "height": 1081
+            }, {
+                "tag": "second screen",
+                "monitor": 1,
+                "x": 1920,
+                "y": 0,
+                "width": 2560,
+                "height": 1441
+            }];
     }
 
     function test_liesOverTheCurrentMonitorsScreen(data) {
-        desktop.useMonitor(data.monitor)
-        ReminderWindow.open("openLD")
-        verify(ReminderWindow.visible)
-        compare(Qt.rect(ReminderWindow.x, ReminderWindow.y, ReminderWindow.width, ReminderWindow.height),
-                Qt.rect(data.x, data.y, data.width, data.height))
-        compare(ReminderWindow.screen.name, data.monitor === 0 ? "DP-1" : "DP-2")
+        desktop.useMonitor(data.monitor);
+        ReminderWindow.open("openLD");
+        verify(ReminderWindow.visible);
+        compare(Qt.rect(ReminderWindow.x, ReminderWindow.y, ReminderWindow.width, ReminderWindow.height), Qt.rect(data.x, data.y, data.width, data.height));
+        compare(ReminderWindow.screen.name, data.monitor === 0 ? "DP-1" : "DP-2");
     }
 
     function test_theMoreUrgentReminderWins_data() {
-        return [
-            { tag: "low light while the one-minute warning shows", first: "oneMinReminder",
-              second: "lowLightReminder", shown: "lowLightReminder", kept: "oneMinReminder" },
-            { tag: "final countdown over low light", first: "lowLightReminder",
-              second: "fiveSecCountdown", kept: "fiveSecCountdown" },
-            { tag: "distance over low light", first: "lowLightReminder", second: "distanceReminder",
-              kept: "distanceReminder" },
-            { tag: "low light under distance", first: "distanceReminder", second: "lowLightReminder",
-              kept: "distanceReminder" },
-            { tag: "low light over a confirmation", first: "openLD", second: "lowLightReminder",
-              kept: "lowLightReminder" },
-            { tag: "confirmation under low light", first: "lowLightReminder", second: "openDistanceReminder",
-              kept: "lowLightReminder" },
-            { tag: "one confirmation replaces another", first: "openLD", second: "openLowLightReminder",
-              kept: "openLowLightReminder" },
-            { tag: "break reminder over distance", first: "distanceReminder", second: "breakReminder",
-              kept: "breakReminder" }
-        ]
+        return [{
+                "tag": "low light while the one-minute warning shows",
+                "first": "oneMinReminder",
+                "second": "lowLightReminder",
+                "shown": "lowLightReminder",
+                "kept": "oneMinReminder"
+            }, {
+                "tag": "final countdown over low light",
+                "first": "lowLightReminder",
+                "second": "fiveSecCountdown",
+                "kept": "fiveSecCountdown"
+            }, {
+                "tag": "distance over low light",
+                "first": "lowLightReminder",
+                "second": "distanceReminder",
+                "kept": "distanceReminder"
+            }, {
+                "tag": "low light under distance",
+                "first": "distanceReminder",
+                "second": "lowLightReminder",
+                "kept": "distanceReminder"
+            }, {
+                "tag": "low light over a confirmation",
+                "first": "openLD",
+                "second": "lowLightReminder",
+                "kept": "lowLightReminder"
+            }, {
+                "tag": "confirmation under low light",
+                "first": "lowLightReminder",
+                "second": "openDistanceReminder",
+                "kept": "lowLightReminder"
+            }, {
+                "tag": "one confirmation replaces another",
+                "first": "openLD",
+                "second": "openLowLightReminder",
+                "kept": "openLowLightReminder"
+            }, {
+                "tag": "break reminder over distance",
+                "first": "distanceReminder",
+                "second": "breakReminder",
+                "kept": "breakReminder"
+            }];
     }
 
     function test_theMoreUrgentReminderWins(data) {
-        ReminderWindow.open(data.first)
-        TestClock.advance(1000, 100)
-        ReminderWindow.open(data.second)
-        compare(ReminderWindow.state, data.kept)
+        ReminderWindow.open(data.first);
+        TestClock.advance(1000, 100);
+        ReminderWindow.open(data.second);
+        compare(ReminderWindow.state, data.kept);
         // A replaced reminder ends without a report of its own.
-        compare(desktop.closedReminders, [])
+        compare(desktop.closedReminders, []);
     }
 
     // The same reminder again keeps showing and makes no second sound.
     function test_sameReminderAgainIsSilent() {
-        ReminderWindow.open("distanceReminder")
-        ReminderWindow.open("distanceReminder")
-        compare(ReminderWindow.state, "distanceReminder")
-        compare(desktop.sounds, [reminderSound])
+        ReminderWindow.open("distanceReminder");
+        ReminderWindow.open("distanceReminder");
+        compare(ReminderWindow.state, "distanceReminder");
+        compare(desktop.sounds, [reminderSound]);
     }
 
     function test_eachReminderShowsForItsLength_data() {
-        return [
-            { tag: "break reminder", state: "breakReminder", length: 11000 },
-            { tag: "distance", state: "distanceReminder", length: 6000 },
-            { tag: "low light", state: "lowLightReminder", length: 7500 },
-            { tag: "feature switched on", state: "openLD", length: 6000 }
-        ]
+        return [{
+                "tag": "break reminder",
+                "state": "breakReminder",
+                "length": 11000
+            }, {
+                "tag": "distance",
+                "state": "distanceReminder",
+                "length": 6000
+            }, {
+                "tag": "low light",
+                "state": "lowLightReminder",
+                "length": 7500
+            }, {
+                "tag": "feature switched on",
+                "state": "openLD",
+                "length": 6000
+            }];
     }
 
     function test_eachReminderShowsForItsLength(data) {
-        ReminderWindow.open(data.state)
-        TestClock.advance(data.length - 100, 20)
-        compare(ReminderWindow.state, data.state)
-        compare(desktop.closedReminders, [])
-        TestClock.advance(200, 20)
-        compare(ReminderWindow.state, "")
-        compare(desktop.closedReminders, [data.state])
-        tryVerify(() => !ReminderWindow.visible, 2000)
+        ReminderWindow.open(data.state);
+        TestClock.advance(data.length - 100, 20);
+        compare(ReminderWindow.state, data.state);
+        compare(desktop.closedReminders, []);
+        TestClock.advance(200, 20);
+        compare(ReminderWindow.state, "");
+        compare(desktop.closedReminders, [data.state]);
+        tryVerify(() => !ReminderWindow.visible, 2000);
     }
 
     // The countdowns last as long as their animations, which play on the real clock.
     function test_countdownEndsWithItsAnimation() {
-        const openedAt = Date.now()
-        ReminderWindow.open("fiveSecCountdown")
-        tryCompare(ReminderWindow, "state", "", 15000)
-        verify(Date.now() - openedAt >= 7900, "shown for the animation's 7.96 s")
-        compare(desktop.closedReminders, ["fiveSecCountdown"])
+        const openedAt = Date.now();
+        ReminderWindow.open("fiveSecCountdown");
+        tryCompare(ReminderWindow, "state", "", 15000);
+        verify(Date.now() - openedAt >= 7900, "shown for the animation's 7.96 s");
+        compare(desktop.closedReminders, ["fiveSecCountdown"]);
     }
 
     function test_soundsFollowTheSettings_data() {
-        return [
-            { tag: "countdown, on", state: "oneMinReminder", countdown: true, reminder: false, sounds: [countdownSound] },
-            { tag: "countdown, off", state: "oneMinReminder", countdown: false, reminder: true, sounds: [] },
-            { tag: "break, on", state: "breakReminder", countdown: true, reminder: false, sounds: [countdownSound] },
-            { tag: "low light, on", state: "lowLightReminder", countdown: false, reminder: true, sounds: [reminderSound] },
-            { tag: "distance, off", state: "distanceReminder", countdown: true, reminder: false, sounds: [] },
-            { tag: "confirmation", state: "openDistanceReminder", countdown: true, reminder: true, sounds: [] }
-        ]
+        return [{
+                "tag": "countdown, on",
+                "state": "oneMinReminder",
+                "countdown": true,
+                "reminder": false,
+                "sounds": [countdownSound]
+            }, {
+                "tag": "countdown, off",
+                "state": "oneMinReminder",
+                "countdown": false,
+                "reminder": true,
+                "sounds": []
+            }, {
+                "tag": "break, on",
+                "state": "breakReminder",
+                "countdown": true,
+                "reminder": false,
+                "sounds": [countdownSound]
+            }, {
+                "tag": "low light, on",
+                "state": "lowLightReminder",
+                "countdown": false,
+                "reminder": true,
+                "sounds": [reminderSound]
+            }, {
+                "tag": "distance, off",
+                "state": "distanceReminder",
+                "countdown": true,
+                "reminder": false,
+                "sounds": []
+            }, {
+                "tag": "confirmation",
+                "state": "openDistanceReminder",
+                "countdown": true,
+                "reminder": true,
+                "sounds": []
+            }];
     }
 
     function test_soundsFollowTheSettings(data) {
-        SystemContext.countdownSound = data.countdown
-        SystemContext.reminderSound = data.reminder
-        ReminderWindow.open(data.state)
-        compare(desktop.sounds, data.sounds)
+        SystemContext.countdownSound = data.countdown;
+        SystemContext.reminderSound = data.reminder;
+        ReminderWindow.open(data.state);
+        compare(desktop.sounds, data.sounds);
     }
 
     // Dimmed even without sound.
     function test_distanceReminderDimsTheScreen() {
-        SystemContext.reminderSound = false
-        ReminderWindow.open("distanceReminder")
-        verify(Qt.colorEqual(ReminderWindow.color, "#4D000000"))
-        ReminderWindow.open("openDistanceReminder")
-        ReminderWindow.dismiss()
-        ReminderWindow.open("lowLightReminder")
-        verify(Qt.colorEqual(ReminderWindow.color, "transparent"))
+        SystemContext.reminderSound = false;
+        ReminderWindow.open("distanceReminder");
+        verify(Qt.colorEqual(ReminderWindow.color, "#4D000000"));
+        ReminderWindow.open("openDistanceReminder");
+        ReminderWindow.dismiss();
+        ReminderWindow.open("lowLightReminder");
+        verify(Qt.colorEqual(ReminderWindow.color, "transparent"));
     }
 
     // A reminder that comes while the last one is closing keeps the window up.
     function test_reminderRightAfterADismissalStays() {
-        ReminderWindow.open("openLD")
-        ReminderWindow.dismiss()
-        ReminderWindow.open("lowLightReminder")
-        wait(300) // past the close, on the real clock
-        verify(ReminderWindow.visible)
-        compare(ReminderWindow.state, "lowLightReminder")
+        ReminderWindow.open("openLD");
+        ReminderWindow.dismiss();
+        ReminderWindow.open("lowLightReminder");
+        wait(300); // past the close, on the real clock
+        verify(ReminderWindow.visible);
+        compare(ReminderWindow.state, "lowLightReminder");
     }
 
     function test_closeRequestRefusedWhileShown() {
-        ReminderWindow.open("openLD")
-        ReminderWindow.close()
-        verify(ReminderWindow.visible)
+        ReminderWindow.open("openLD");
+        ReminderWindow.close();
+        verify(ReminderWindow.visible);
     }
 
     function test_passesInputThrough() {
-        verify(ReminderWindow.flags & Qt.WindowTransparentForInput)
-        verify(ReminderWindow.flags & Qt.WindowDoesNotAcceptFocus)
-        verify(!(ReminderWindow.flags & Qt.Popup & ~Qt.Window), "no popup: it would grab the desktop")
+        verify(ReminderWindow.flags & Qt.WindowTransparentForInput);
+        verify(ReminderWindow.flags & Qt.WindowDoesNotAcceptFocus);
+        verify(!(ReminderWindow.flags & Qt.Popup & ~Qt.Window), "no popup: it would grab the desktop");
     }
 
     function test_screenshots_data() {
-        return [
-            { tag: "fiveMinReminder", after: 2000 },
-            { tag: "breakReminder", after: 3000 },
-            { tag: "distanceReminder", after: 2000 },
-            { tag: "lowLightReminder", after: 1200 },
-            { tag: "lowLightReminder-lit", state: "lowLightReminder", after: 3000 },
-            { tag: "openLD", after: 2000 },
-            { tag: "openDistanceReminder", after: 2000 }
-        ]
+        return [{
+                "tag": "fiveMinReminder",
+                "after": 2000
+            }, {
+                "tag": "breakReminder",
+                "after": 3000
+            }, {
+                "tag": "distanceReminder",
+                "after": 2000
+            }, {
+                "tag": "lowLightReminder",
+                "after": 1200
+            }, {
+                "tag": "lowLightReminder-lit",
+                "state": "lowLightReminder",
+                "after": 3000
+            }, {
+                "tag": "openLD",
+                "after": 2000
+            }, {
+                "tag": "openDistanceReminder",
+                "after": 2000
+            }];
     }
 
     function test_screenshots(data) {
-        ReminderWindow.open(data.state ?? data.tag)
-        TestClock.advance(data.after, 50)
-        waitForRendering(ReminderWindow.contentItem)
-        const image = grabImage(ReminderWindow.contentItem)
-        image.save(Screenshots.path("ReminderWindow-" + data.tag + "-" + SystemContext.currentTheme))
+        ReminderWindow.open(data.state ?? data.tag);
+        TestClock.advance(data.after, 50);
+        // Animations play on the real clock: let them draw their first frames.
+        wait(800);
+        waitForRendering(ReminderWindow.contentItem);
+        const image = grabImage(ReminderWindow.contentItem);
+        image.save(Screenshots.path("ReminderWindow-" + data.tag + "-" + SystemContext.currentTheme));
     }
 }

@@ -14,6 +14,9 @@ Popup {
     padding: 0
     spacing: 0
     modal: true
+    // The dialog takes the keyboard when it opens: its fields get the keys, and Escape
+    // reaches it.
+    focus: true
 
     background: Rectangle {
         radius: 30

@@ -8,7 +8,7 @@ import SystemContext 1.0
 
 // Chooses the current monitor's picture mode. The list starts at the mode the monitor
 // is in; a low-blue-light level stands under the "Low Blue Light" row, and choosing
-// that row sets the first level.
+// that row sets the first level (or the row's own mode on a monitor without levels).
 BasicPopup {
     id: popup
 
@@ -26,7 +26,8 @@ BasicPopup {
     function confirm() {
         if (monitor && colorMode >= 0) {
             const chosen = monitor.displayColorModeList[colorMode]
-            monitor.colorMode = chosen.type === "Low Blue Light" ? monitor.lowBlueLightColorModeList[0] : chosen
+            const levels = monitor.lowBlueLightColorModeList
+            monitor.colorMode = chosen.type === "Low Blue Light" && levels.length > 0 ? levels[0] : chosen
             SereloDataCollection.monitorFunction(SereloDataCollection.COLOR_MODE)
         }
         close()

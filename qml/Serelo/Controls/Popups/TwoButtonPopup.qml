@@ -33,8 +33,6 @@ BasicPopup {
 
     width: 280
     height: 300
-    // The content takes the keyboard when the dialog opens.
-    focus: true
 
     contentItem: Item {
         PopupTitle {

@@ -34,8 +34,7 @@ TwoButtonPopup {
     WarningIcon {
         id: warning
 
-        // 46 px from the dialog's top, which the 45 px of the title take first.
-        y: 1
+        y: 46
         anchors.horizontalCenter: parent.horizontalCenter
         visible: popup.state === "uploadFail"
     }

@@ -40,8 +40,7 @@ Item {
 
             leftPadding: 126
             backgroundColor: view.lowLight ? Theme.neutralColorVariant1000 : Theme.primaryColorVariant500
-            text: view.lowLight ? qsTr("Too dark here, please turn on the light.")
-                                : qsTr("Getting too close to the screen,please keep distance.")
+            text: view.lowLight ? qsTr("Too dark here, please turn on the light.") : qsTr("Getting too close to the screen,please keep distance.")
         }
     }
 

@@ -56,7 +56,7 @@ Rectangle {
             color: input.color
             visible: input.activeFocus
 
-            SequentialAnimation on opacity {
+            SequentialAnimation on opacity  {
                 running: input.activeFocus
                 loops: Animation.Infinite
 

@@ -14,8 +14,8 @@ Item {
     readonly property var screen: ScreenGeometry.of(ScreenGeometry.screenOf(SystemContext.currentMonitorModel))
 
     function scaleFor(screenWidth, screenHeight) {
-        const tooSmall = landscape ? screenWidth < width : screenHeight < height
-        return tooSmall ? Math.min(screenWidth / width, screenHeight / height) : 1
+        const tooSmall = landscape ? screenWidth < width : screenHeight < height;
+        return tooSmall ? Math.min(screenWidth / width, screenHeight / height) : 1;
     }
 
     objectName: "designCanvas"

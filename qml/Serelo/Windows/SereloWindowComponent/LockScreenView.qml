@@ -29,47 +29,46 @@ FocusScope {
     function stopAnimation() {
         for (const animation of [beginning, loop]) {
             if (animation.playbackState !== LottieAnimation.StoppedState)
-                animation.stop()
+                animation.stop();
         }
     }
 
     function reveal() {
-        contentShown = true
-        requestFocus()
+        contentShown = true;
+        requestFocus();
     }
 
     // Seconds of the break left and in all, as the usage record has them.
     function breakTimeText() {
-        return Math.round(SereloController.breakRemainingTime / 1000) + " / "
-                + Math.round(SereloController.breakTotalTime / 1000)
+        return Math.round(SereloController.breakRemainingTime / 1000) + " / " + Math.round(SereloController.breakTotalTime / 1000);
     }
 
     function unlock() {
-        SereloDataCollection.sereloControl(SereloDataCollection.FORCEBREAK_UNBLOCK, "", "", "", breakTimeText())
-        unlockPressed = true
-        requestFocus()
-        answer.input.forceActiveFocus()
+        SereloDataCollection.sereloControl(SereloDataCollection.FORCEBREAK_UNBLOCK, "", "", "", breakTimeText());
+        unlockPressed = true;
+        requestFocus();
+        answer.input.forceActiveFocus();
     }
 
     function submitAnswer() {
         // A numeric conversion, so an empty field is 0 and wrong.
-        const value = Number(answer.text)
-        const mode = String(SystemContext.currentSereloMode)
+        const value = Number(answer.text);
+        const mode = String(SystemContext.currentSereloMode);
         if (SereloQuiz.verifyAnswer(value)) {
-            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "correct", "fullscreen", mode)
-            SereloQuiz.submit(value)
-            close()
-            return
+            SereloDataCollection.sereloControl(SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "correct", "fullscreen", mode);
+            SereloQuiz.submit(value);
+            close();
+            return;
         }
-        SereloDataCollection.sereloControl(SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "fullscreen", mode)
-        answer.state = "incorrect"
-        SystemContext.postUniqueLater(view, "clearInputText", 1000, () => view.clearAnswer())
+        SereloDataCollection.sereloControl(SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "fullscreen", mode);
+        answer.state = "incorrect";
+        SystemContext.postUniqueLater(view, "clearInputText", 1000, () => view.clearAnswer());
     }
 
     function clearAnswer() {
-        answer.text = ""
-        answer.state = "ready"
-        answer.input.forceActiveFocus()
+        answer.text = "";
+        answer.state = "ready";
+        answer.input.forceActiveFocus();
     }
 
     Rectangle {
@@ -80,7 +79,7 @@ FocusScope {
         height: 1
         color: view.backgroundColor
 
-        NumberAnimation on height {
+        NumberAnimation on height  {
             to: view.screenHeight + 1
             duration: 1000
             easing.type: Easing.InOutQuad
@@ -127,6 +126,8 @@ FocusScope {
                 id: beginning
 
                 property bool done: false
+
+                objectName: "beginningAnimation"
 
                 anchors.fill: parent
                 source: view.animationBeginningSource

@@ -13,10 +13,9 @@ Item {
     signal close
 
     function resume() {
-        SereloDataCollection.sereloControl(SereloDataCollection.TIMER_RESUME, "", "fullscreen",
-                                           String(SystemContext.currentSereloMode))
-        SereloController.startSerelo()
-        close()
+        SereloDataCollection.sereloControl(SereloDataCollection.TIMER_RESUME, "", "fullscreen", String(SystemContext.currentSereloMode));
+        SereloController.startSerelo();
+        close();
     }
 
     DesignCanvas {

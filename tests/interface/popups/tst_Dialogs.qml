@@ -1,0 +1,319 @@
+import QtQuick
+import QtTest
+import Serelo.Common 1.0
+import Serelo.Controls.Popups 1.0
+import Serelo.Theme 1.0
+import SereloDataCollection 1.0
+import SereluxTest 1.0
+import SystemContext 1.0
+import ".."
+import "PopupDriver.js" as PopupDriver
+
+// What the dialogs do themselves: the quiz field, the choosers that wrap, the colour
+// modes, the sliders that reach the monitor, and the device refresh.
+TestCase {
+    id: test
+
+    property var storedBreakTime
+    property var storedGoal
+
+    function settle() {
+        TestClock.advance(400, 10)
+    }
+
+    function shoot(name) {
+        waitForRendering(test)
+        grabImage(test).save(Screenshots.path("Popup-" + name + "-" + SystemContext.currentTheme))
+    }
+
+    function monitorNamed(name) {
+        return SystemContext.monitorModelList.find(monitor => monitor.modelName === name)
+    }
+
+    function selectMonitor(name) {
+        SystemContext.currentMonitorModel = monitorNamed(name)
+        verify(Context.isModelSupported)
+        return SystemContext.currentMonitorModel
+    }
+
+    function initTestCase() {
+        Context.actions = actions
+        storedBreakTime = SystemContext.breakTime
+        storedGoal = SystemContext.screenGoalTime
+        if (SystemContext.monitorModelList.length === 0)
+            SystemContext.updateMonitorModelList()
+        tryVerify(() => !SystemContext.monitorModelListIsBusy && monitorNamed("E27SX") && monitorNamed("B24LB"), 60000)
+    }
+
+    function init() {
+        recorder.clear()
+    }
+
+    function cleanup() {
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+        SystemContext.breakTime = storedBreakTime
+        SystemContext.screenGoalTime = storedGoal
+        SereloSyncOSDTimer.stop()
+    }
+
+    function openQuiz() {
+        SereloQuiz.newQuiz()
+        actions.openArithmetic(test)
+        settle()
+        return PopupDriver.shown(test, actions)
+    }
+
+    function type(text) {
+        for (const character of text)
+            keyClick(character)
+    }
+
+    // A wrong answer shows in the error colour and holds the field and the button for a
+    // second; then the field is empty and takes the keyboard again.
+    function test_wrongAnswerHoldsTheFieldForASecond() {
+        const quiz = openQuiz()
+        const field = findChild(quiz.contentItem, "answer")
+        const submit = PopupDriver.button(test, quiz, "centralButton")
+        type(String(SereloQuiz.answer + 1))
+        PopupDriver.click(test, quiz, "centralButton")
+        compare(field.color, Theme.answerIncorrectColor)
+        verify(!submit.enabled)
+        verify(quiz.visible, "a wrong answer keeps the question open")
+        shoot("arithmetic-incorrect")
+        tryVerify(() => field.text === "" && submit.enabled && field.activeFocus, 5000)
+        compare(recorder.callsOf("sereloControl"), [[SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "mainwindow",
+                                                     String(SystemContext.currentSereloMode), ""]])
+    }
+
+    function test_answerField_data() {
+        return [
+            { "tag": "four digits", "keys": "1234", "shown": "123" },
+            { "tag": "letters", "keys": "1a2", "shown": "12" },
+            { "tag": "a sign", "keys": "-5", "shown": "5" }
+        ]
+    }
+
+    function test_answerField(data) {
+        const quiz = openQuiz()
+        type(data.keys)
+        compare(findChild(quiz.contentItem, "answer").text, data.shown)
+    }
+
+    // Enter submits only a typed answer; the button takes an empty one as 0, which is wrong.
+    function test_emptyAnswer() {
+        const quiz = openQuiz()
+        keyClick(Qt.Key_Return)
+        compare(recorder.calls, [])
+        PopupDriver.click(test, quiz, "centralButton")
+        compare(recorder.callsOf("sereloControl")[0][1], "wrong")
+    }
+
+    function test_quizClosesFromElsewhere_data() {
+        return [
+            { "tag": "answered on the lock screen", "event": () => SereloQuiz.submit(SereloQuiz.answer) },
+            { "tag": "the break begins", "event": () => SereloController.countDownCompleted("fiveSecCountdown") }
+        ]
+    }
+
+    function test_quizClosesFromElsewhere(data) {
+        openQuiz()
+        data.event()
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+    }
+
+    function test_breakLengthWrapsToTheShortest() {
+        SystemContext.breakTime = 1800000
+        actions.openForceBreakTimeSetting(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        compare(findChild(popup.contentItem, "shownTime").text, "30:00")
+        mouseClick(findChild(popup.contentItem, "spinBox").up.indicator)
+        compare(findChild(popup.contentItem, "shownTime").text, "00:10")
+        compare(popup.currentTime, 10000)
+        verify(PopupDriver.button(test, popup, "rightButton").enabled)
+    }
+
+    function test_goalWrapsToOneHour() {
+        SystemContext.screenGoalTime = 10
+        actions.openGoalSetting(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        mouseClick(findChild(popup.contentItem, "spinBox").up.indicator)
+        compare(findChild(popup.contentItem, "shownGoal").text, "1")
+        verify(PopupDriver.button(test, popup, "rightButton").enabled)
+    }
+
+    function setColorMode(monitor, node) {
+        monitor.colorMode = node
+        tryVerify(() => monitor.colorMode === node, 10000)
+    }
+
+    function test_colorMode_data() {
+        return [
+            // The monitor shows "Standard"; the user picks the second row.
+            { "tag": "picture-mode", "monitor": "E27SX", "start": monitor => monitor.displayColorModeList[0],
+                "startRow": 0, "pick": 1, "written": monitor => monitor.displayColorModeList[1] },
+            // A low-blue-light level stands under its row, which sets the first level.
+            { "tag": "low-blue-light", "monitor": "B24LB", "start": monitor => monitor.lowBlueLightColorModeList[1],
+                "startRow": monitor => monitor.displayColorModeList.findIndex(node => node.type === "Low Blue Light"),
+                "written": monitor => monitor.lowBlueLightColorModeList[0] }
+        ]
+    }
+
+    function test_colorMode(data) {
+        const monitor = selectMonitor(data.monitor)
+        setColorMode(monitor, data.start(monitor))
+        actions.openColormodeSelect(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        const startRow = typeof data.startRow === "function" ? data.startRow(monitor) : data.startRow
+        verify(startRow >= 0)
+        compare(popup.colorMode, startRow)
+        shoot("colormode-" + data.tag)
+        const list = findChild(popup.contentItem, "modeList")
+        if (data.pick !== undefined) {
+            list.positionViewAtIndex(data.pick, ListView.Contain)
+            mouseClick(list.itemAtIndex(data.pick))
+            compare(popup.colorMode, data.pick)
+        }
+        PopupDriver.click(test, popup, "confirmButton")
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+        const written = data.written(monitor)
+        tryVerify(() => monitor.colorMode === written, 10000)
+        compare(recorder.calls, [["monitorFunction", SereloDataCollection.COLOR_MODE, "", 0]])
+    }
+
+    function test_brightnessReachesTheMonitor_data() {
+        return [
+            { "tag": "brightness", "ldOn": false, "symbol": () => Theme.primaryColorVariant500 },
+            { "tag": "brightness-ld", "ldOn": true, "symbol": () => Theme.brightnessColor }
+        ]
+    }
+
+    function test_brightnessReachesTheMonitor(data) {
+        const monitor = selectMonitor("E27SX")
+        monitor.displayLDOn = data.ldOn
+        tryCompare(monitor, "displayLDOn", data.ldOn, 10000)
+        monitor.displayBrightness = 40
+        tryVerify(() => monitor.displayBrightness === 40 && !monitor.displayBrightnessIsBusy, 10000)
+        actions.openBrightnessAdjustment(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        compare(popup.currentValue, 40)
+        compare(findChild(popup.contentItem, "value").color, data.symbol())
+        shoot(data.tag)
+        const slider = findChild(popup.contentItem, "slider")
+        mouseClick(slider, slider.width * 0.75, slider.height / 2)
+        const moved = popup.currentValue
+        verify(moved > 70 && moved < 80, "the slider is at " + moved)
+        tryVerify(() => monitor.displayBrightness === moved && !monitor.displayBrightnessIsBusy, 10000)
+        keyClick(Qt.Key_Escape)
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+        compare(recorder.calls, [["monitorFunction", SereloDataCollection.BRIGHTNESS, "", moved]])
+    }
+
+    // A position chosen while the monitor is busy waits, and is written once it is free.
+    function test_brightnessWaitsWhileTheMonitorIsBusy() {
+        const monitor = selectMonitor("E27SX")
+        monitor.displayBrightness = 40
+        tryVerify(() => monitor.displayBrightness === 40 && !monitor.displayBrightnessIsBusy, 10000)
+        actions.openBrightnessAdjustment(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        popup.isBusy = true
+        popup.currentValue = 60
+        wait(200)
+        compare(monitor.displayBrightness, 40, "nothing is written while the monitor is busy")
+        popup.isBusy = false
+        tryVerify(() => monitor.displayBrightness === 60, 10000)
+    }
+
+    function test_volumeDialogShowsTheVolume() {
+        selectMonitor("E27SX")
+        actions.openSoundContorl(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        compare(popup.currentValue, SystemContext.volume)
+        compare(popup.maxValue, SystemContext.maxVolume)
+        compare(popup.buttonImageUrl, SystemContext.volume > 0 ? "qrc:/image/svg/icon_volume.svg"
+                                                              : "qrc:/image/svg/icon_volume0.svg")
+        shoot("volume")
+        keyClick(Qt.Key_Escape)
+        settle()
+        compare(recorder.calls, [["monitorFunction", SereloDataCollection.VOLUME, "", SystemContext.volume]])
+    }
+
+    // A refresh rebuilds the monitor list and selects the remembered monitor again; the
+    // dialog waits for it, then restarts the settings polling and closes.
+    function test_refreshFindsTheMonitorAgain() {
+        selectMonitor("E27SX")
+        actions.openDeviceNotFound(test)
+        settle()
+        const popup = PopupDriver.shown(test, actions)
+        compare(PopupDriver.texts(test, popup), { "title": "Device not found", "text": "Please update your device selection.",
+                    "left": "Refresh", "right": "OK", "central": "" })
+        verify(Context.waitingUpdateMonitorList)
+        shoot("device-not-found")
+        PopupDriver.click(test, popup, "leftButton")
+        verify(popup.isBusy)
+        verify(findChild(popup.contentItem, "busyMark").visible)
+        verify(!PopupDriver.button(test, popup, "rightButton").enabled)
+        settle()
+        shoot("device-not-found-busy")
+        tryVerify(() => !SystemContext.monitorReconnect, 60000)
+        settle()
+        verify(!PopupDriver.anyLoaded(actions))
+        verify(!Context.waitingUpdateMonitorList)
+        verify(SereloSyncOSDTimer.running, "the polling follows the monitor again")
+        compare(SystemContext.currentMonitorModel.modelName, "E27SX")
+        compare(recorder.callsOf("connectMonitor"), [[SereloDataCollection.DEVICE_NOT_FOUND, "refresh"]])
+    }
+
+    function test_uploadLog_data() {
+        return [
+            { "tag": "uploadFail", "title": "No network connection", "right": "Try again" },
+            { "tag": "uploadSuccess", "title": "Log ID", "right": "Copy" }
+        ]
+    }
+
+    // No feature uploads logs; the dialog is kept ready for both outcomes.
+    function test_uploadLog(data) {
+        const loader = createTemporaryObject(uploadLogLoader, test)
+        loader.openFor(test, { "state": data.tag })
+        settle()
+        compare(loader.item.title, data.title)
+        compare(PopupDriver.button(test, loader.item, "rightButton").text, data.right)
+        compare(PopupDriver.button(test, loader.item, "leftButton").text, "Cancel")
+        shoot("uploadlog-" + data.tag)
+        loader.close()
+        settle()
+    }
+
+    name: "Dialogs"
+    width: 500
+    height: 600
+    visible: true
+    when: windowShown
+
+    AppAction {
+        id: actions
+    }
+
+    Recorder {
+        id: recorder
+    }
+
+    Component {
+        id: uploadLogLoader
+
+        PopupLoader {
+            UploadLogPopup {}
+        }
+    }
+}
