@@ -1,16 +1,22 @@
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [TSAN_STRICT])
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [OWN_X_SERVER] [TSAN_STRICT])
 # One QtTest executable registered with CTest. Pure logic runs on the offscreen
-# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides, or with
+# OWN_X_SERVER on one of their own (see serelux_add_qml_suite).
 # TSAN_STRICT: in a ThreadSanitizer build, report every race of a suite whose threads
 # share data only through the project's own synchronisation (see tests/sanitizers).
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
 
 function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;TSAN_STRICT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_X_SERVER;TSAN_STRICT" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(server)
+    if(ARG_OWN_X_SERVER)
+        set(server ${SERELUX_OWN_X_SERVER})
+    endif()
+    add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${name}>)
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ${ARG_GUI} TSAN_STRICT ${ARG_TSAN_STRICT})
 endfunction()
 
@@ -26,7 +32,7 @@ function(serelux_add_qml_suite name)
     cmake_parse_arguments(ARG "OWN_X_SERVER" "LABEL;RUNNER;DIR" "ENVIRONMENT" ${ARGN})
     set(server)
     if(ARG_OWN_X_SERVER)
-        set(server xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+        set(server ${SERELUX_OWN_X_SERVER})
     endif()
     add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_set_test_environment(${name} LABEL ${ARG_LABEL} GUI ON TSAN_STRICT OFF)

@@ -453,17 +453,13 @@ ApplicationWindow {
     Component {
         id: homePage
 
-        PendingPage {
-            pageName: "HomePage"
-        }
+        HomePage {}
     }
 
     Component {
         id: deviceSelectPage
 
-        PendingPage {
-            pageName: "DeviceSelectPage"
-        }
+        DeviceSelectPage {}
     }
 
     Component {
