@@ -1,8 +1,8 @@
 // The program's start-up as the user sees it: the time from the start of the process to
 // the first frame of the main window, and the resident memory once the home page shows
 // the monitor. It runs the program's own start-up in a temporary home folder, with the
-// consent given before, against two simulated monitors unless SERELUX_SIMULATED_MONITORS
-// names others, on an X server:
+// consent given before, against one simulated monitor (with two, the user picks one first)
+// unless SERELUX_SIMULATED_MONITORS names others, on an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_startup
 // Beside it, in a second process of the same run, a bare Qt Quick Controls window of the
 // same size and style gives the floor that the interface is compared with. Each figure
@@ -193,7 +193,7 @@ int main(int argc, char **argv)
     SereluxTest::IsolatedHome home;
     storeConsent(home);
     if (!qEnvironmentVariableIsSet("SERELUX_SIMULATED_MONITORS"))
-        qputenv("SERELUX_SIMULATED_MONITORS", "sensors,lowblue");
+        qputenv("SERELUX_SIMULATED_MONITORS", "sensors");
 
     StartupFigures figures;
     {
