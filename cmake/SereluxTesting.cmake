@@ -1,4 +1,5 @@
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
 
 # serelux_test_environment(<variable> <gui>): the environment every test runs in (the
 # platform plug-in, the sanitizers' options and suppressions, QML imports, no sound server).
@@ -15,17 +16,22 @@ function(serelux_test_environment variable gui)
     set(${variable} "${env}" PARENT_SCOPE)
 endfunction()
 
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [OWN_X_SERVER] [THREADS])
 # One QtTest executable registered with CTest. Pure logic runs on the offscreen
-# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides, or with
+# OWN_X_SERVER on one of their own (see serelux_add_qml_suite).
 # THREADS: the suite drives work across threads (queues, the network thread, the thread
 # pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
 function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_X_SERVER;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(server)
+    if(ARG_OWN_X_SERVER)
+        set(server ${SERELUX_OWN_X_SERVER})
+    endif()
+    add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${name}>)
     serelux_test_environment(env ${ARG_GUI})
     set(labels ${ARG_LABEL})
     if(ARG_THREADS)
@@ -47,7 +53,7 @@ function(serelux_add_qml_suite name)
     cmake_parse_arguments(ARG "OWN_X_SERVER" "LABEL;RUNNER;DIR" "ENVIRONMENT" ${ARGN})
     set(server)
     if(ARG_OWN_X_SERVER)
-        set(server xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+        set(server ${SERELUX_OWN_X_SERVER})
     endif()
     add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_test_environment(env ON)
