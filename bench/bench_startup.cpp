@@ -1,19 +1,26 @@
 // The program's start-up as the user sees it: the time from the start of the process to
-// the first frame of the main window, and the resident memory once the window lists the
-// monitors. It runs the program's own start-up in a temporary home folder, against two
-// simulated monitors unless SERELUX_SIMULATED_MONITORS names others, on an X server:
+// the first frame of the main window, and the resident memory once the home page shows
+// the monitor. It runs the program's own start-up in a temporary home folder, with the
+// consent given before, against one simulated monitor (with two, the user picks one first)
+// unless SERELUX_SIMULATED_MONITORS names others, on an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_startup
-// Each figure is printed against its target with the ratio measured/target.
+// Beside it, in a second process of the same run, a bare Qt Quick Controls window of the
+// same size and style gives the floor that the interface is compared with. Each figure
+// is printed against its target with the ratio measured/target.
 #include "IsolatedHome.h"
+#include "ProgramSettings.h"
 #include "SrApplicationStartup.h"
 #include "SystemContext.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -23,6 +30,9 @@ namespace {
 
 constexpr double FirstFrameTargetSeconds = 1.5;
 constexpr double ResidentTargetMegabytes = 120;
+// The interface may hold this much more than a bare window of the same style.
+constexpr double ResidentTargetOverBare = 1.25;
+const QByteArray BareArgument("--bare-window");
 constexpr int GiveUpAfterMs = 120000;
 
 double bootClockSeconds()
@@ -72,12 +82,20 @@ void printAgainstTarget(const char *label, std::optional<double> value, double t
     std::printf("%-40s %8.2f %-2s (target %.2f %s) %8.2fx\n", label, *value, unit, target, unit, *value / target);
 }
 
-// Watches the main window and the monitor list; prints both figures and ends the event
-// loop once the first frame is out and the window lists every monitor.
+struct StartupFigures
+{
+    std::optional<double> firstFrameSeconds;
+    std::optional<double> residentMegabytes;
+};
+
+// Watches a window until its first frame is out and `ready` holds; then takes both
+// figures and ends the event loop.
 class StartupProbe : public QObject
 {
 public:
-    explicit StartupProbe(QQuickWindow *window)
+    StartupProbe(QQuickWindow *window, std::function<bool()> ready, StartupFigures &figures)
+        : m_ready(std::move(ready))
+        , m_figures(figures)
     {
         // frameSwapped comes from the render thread: only the time is taken there.
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
@@ -85,8 +103,10 @@ public:
                 m_frameSeconds = bootClockSeconds();
             QMetaObject::invokeMethod(this, &StartupProbe::finishWhenStarted, Qt::QueuedConnection);
         }, Qt::DirectConnection);
-        connect(SystemContext::getInstance(), &SystemContext::monitorModelListChanged, this,
-                &StartupProbe::finishWhenStarted);
+        // Rechecked often: what `ready` watches has no one signal.
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &StartupProbe::finishWhenStarted);
+        poll->start(50);
         QTimer::singleShot(GiveUpAfterMs, this, [] {
             std::printf("start-up did not finish within %d s\n", GiveUpAfterMs / 1000);
             QCoreApplication::exit(1);
@@ -96,34 +116,103 @@ public:
 private:
     void finishWhenStarted()
     {
-        // The list is handed over whole, with a model for every monitor.
-        if (m_finished || m_frameSeconds.load() == 0 || SystemContext::getInstance()->monitorModelList().isEmpty())
+        if (m_finished || m_frameSeconds.load() == 0 || !m_ready())
             return;
         m_finished = true;
-        const std::optional<double> started = processStartSeconds();
-        printAgainstTarget("first frame of the main window",
-                           started ? std::optional(m_frameSeconds.load() - *started) : std::nullopt,
-                           FirstFrameTargetSeconds, "s");
-        printAgainstTarget("resident memory after start", residentMegabytes(), ResidentTargetMegabytes, "MB");
+        if (const std::optional<double> started = processStartSeconds())
+            m_figures.firstFrameSeconds = m_frameSeconds.load() - *started;
+        m_figures.residentMegabytes = residentMegabytes();
         QCoreApplication::exit(0);
     }
 
+    std::function<bool()> m_ready;
+    StartupFigures &m_figures;
     std::atomic<double> m_frameSeconds = 0;
     bool m_finished = false;
 };
+
+// The floor: a window of the interface's size and controls style (the program's style
+// file is in this program's resources too), with one label, and nothing of the program.
+int runBareWindow(int argc, char **argv)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QApplication application(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        ApplicationWindow {
+            width: 320
+            height: 550
+            visible: true
+            Label { anchors.centerIn: parent; text: "Serelux" }
+        })");
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    StartupFigures figures;
+    StartupProbe probe(window, [] { return true; }, figures);
+    const int result = QApplication::exec();
+    std::printf("%f %f\n", figures.firstFrameSeconds.value_or(-1), figures.residentMegabytes.value_or(-1));
+    return result;
+}
+
+// The bare window's figures, from a run of this program in that role.
+StartupFigures measureBareWindow(const char *program)
+{
+    QProcess bare;
+    bare.start(QString::fromLocal8Bit(program), {QString::fromLatin1(BareArgument)});
+    StartupFigures figures;
+    if (!bare.waitForFinished(GiveUpAfterMs) || bare.exitCode() != 0)
+        return figures;
+    const QList<QByteArray> values = bare.readAllStandardOutput().trimmed().split('\n').constLast().split(' ');
+    if (values.size() == 2) {
+        figures.firstFrameSeconds = values[0].toDouble();
+        figures.residentMegabytes = values[1].toDouble();
+    }
+    return figures;
+}
+
+void printBeside(const char *label, std::optional<double> interface, std::optional<double> bare, double target)
+{
+    if (!interface || !bare || *bare <= 0) {
+        std::printf("%-40s %10s\n", label, "unknown");
+        return;
+    }
+    std::printf("%-40s %8.2fx (target %.2fx)\n", label, *interface / *bare, target);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == BareArgument)
+        return runBareWindow(argc, argv);
+
     // The lock, the settings and the log go to a folder of this run, never the user's.
     SereluxTest::IsolatedHome home;
+    storeConsent(home);
     if (!qEnvironmentVariableIsSet("SERELUX_SIMULATED_MONITORS"))
-        qputenv("SERELUX_SIMULATED_MONITORS", "sensors,lowblue");
+        qputenv("SERELUX_SIMULATED_MONITORS", "sensors");
 
-    SrApplicationStartup startup(argc, argv);
-    if (const int failure = startup.start())
-        return failure;
-    StartupProbe probe(startup.mainWindow());
-    return QApplication::exec();
+    StartupFigures figures;
+    {
+        SrApplicationStartup startup(argc, argv);
+        if (const int failure = startup.start())
+            return failure;
+        // Past the welcome: the start-up step has chosen the monitor for the home page.
+        StartupProbe probe(startup.mainWindow(), [] { return SystemContext::getInstance()->currentMonitorModel() != nullptr; },
+                           figures);
+        if (const int failure = QApplication::exec())
+            return failure;
+    }
+    const StartupFigures bare = measureBareWindow(argv[0]);
+    printAgainstTarget("first frame of the main window", figures.firstFrameSeconds, FirstFrameTargetSeconds, "s");
+    printAgainstTarget("first frame of a bare window", bare.firstFrameSeconds, FirstFrameTargetSeconds, "s");
+    printAgainstTarget("resident memory with the home page", figures.residentMegabytes, ResidentTargetMegabytes, "MB");
+    printAgainstTarget("resident memory of a bare window", bare.residentMegabytes, ResidentTargetMegabytes, "MB");
+    printBeside("first frame, interface / bare window", figures.firstFrameSeconds, bare.firstFrameSeconds, 1.0);
+    printBeside("resident memory, interface / bare window", figures.residentMegabytes, bare.residentMegabytes,
+                ResidentTargetOverBare);
+    return 0;
 }

@@ -1,4 +1,5 @@
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
 
 # serelux_test_environment(<variable> <gui>): the environment every test runs in (the
 # platform plug-in, the sanitizers' options and suppressions, QML imports, no sound server).
@@ -15,18 +16,37 @@ function(serelux_test_environment variable gui)
     set(${variable} "${env}" PARENT_SCOPE)
 endfunction()
 
-# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [THREADS])
+# serelux_without_leak_check(<variable>): the test environment in <variable> with leak
+# checking off. For tests that draw whole windows on Xvfb: what the graphics stack keeps of
+# their images and canvases is owned by a library unloaded before exit, so no suppression
+# can name it. The native code they run is leak-checked by its own suites.
+function(serelux_without_leak_check variable)
+    set(env ${${variable}})
+    list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
+    set(${variable} "${env}" PARENT_SCOPE)
+endfunction()
+
+# serelux_add_test(<name> LABEL <deliverable> SOURCES ... [LIBS ...] [GUI] [OWN_X_SERVER] [THREADS] [NO_LEAK_CHECK])
 # One QtTest executable registered with CTest. Pure logic runs on the offscreen
-# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides.
+# platform; GUI tests (GUI) run on the X server that scripts/test.sh provides, or with
+# OWN_X_SERVER on one of their own (see serelux_add_qml_suite).
 # THREADS: the suite drives work across threads (queues, the network thread, the thread
 # pool); it also carries the label "threads", which CI runs under ThreadSanitizer.
+# NO_LEAK_CHECK: see serelux_without_leak_check.
 function(serelux_add_test name)
-    cmake_parse_arguments(ARG "GUI;THREADS" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_X_SERVER;THREADS;NO_LEAK_CHECK" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(server)
+    if(ARG_OWN_X_SERVER)
+        set(server ${SERELUX_OWN_X_SERVER})
+    endif()
+    add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${name}>)
     serelux_test_environment(env ${ARG_GUI})
+    if(ARG_NO_LEAK_CHECK)
+        serelux_without_leak_check(env)
+    endif()
     set(labels ${ARG_LABEL})
     if(ARG_THREADS)
         list(APPEND labels threads)
@@ -47,14 +67,11 @@ function(serelux_add_qml_suite name)
     cmake_parse_arguments(ARG "OWN_X_SERVER" "LABEL;RUNNER;DIR" "ENVIRONMENT" ${ARGN})
     set(server)
     if(ARG_OWN_X_SERVER)
-        set(server xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+        set(server ${SERELUX_OWN_X_SERVER})
     endif()
     add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_test_environment(env ON)
-    # Drawing a scene on Xvfb leaves two blocks of the graphics stack behind that were
-    # allocated by a library unloaded before exit, so no suppression can name them.
-    # The suites test QML; the native code they run is leak-checked by its own suites.
-    list(TRANSFORM env REPLACE "^ASAN_OPTIONS=detect_leaks=1" "ASAN_OPTIONS=detect_leaks=0")
+    serelux_without_leak_check(env)
     foreach(variable ${ARG_ENVIRONMENT})
         string(REGEX REPLACE "=.*" "" key "${variable}")
         list(FILTER env EXCLUDE REGEX "^${key}=")

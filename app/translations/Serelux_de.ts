@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane möchte Ihnen das beste Nutzungserlebnis bieten. Deshalb erhebt diese Software bestimmte Daten und überträgt sie, um zu verstehen, </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Ich habe die Nutzungsbedingungen gelesen und stimme zu, dass Corvane meine Daten für die oben genannten Zwecke erhebt und verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Zustimmen</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>Endbenutzer-Lizenzvertrag (EULA): Softwarelizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>Ich habe die Nutzungsbedingungen gelesen und stimme ihnen zu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Jetzt testen</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Ich habe die Nutzungsbedingungen gelesen und stimme zu, dass Corvane meine Daten für die oben genannten Zwecke erhebt und verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Zustimmen</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Der Serelux-Timer läuft</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Timer pausieren</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Timer fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Timer abbrechen</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Serelux öffnen</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Serelux beenden</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Monitore</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>unterstützt</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Helligkeit von %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>Kein Monitor ausgewählt</translation>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
     </message>
 </context>
 </TS>

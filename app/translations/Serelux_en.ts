@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>End-User License Agreement (EULA) Software license terms</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>I have read and agree to the terms of service</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Try now</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Serelux timer is running</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Countdown time</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Start timer</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Pause timer</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Resume timer</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Cancel timer</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Open Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Exit Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Monitors</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>supported</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>not supported</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Brightness of %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>No monitor selected</translation>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
     </message>
 </context>
 </TS>

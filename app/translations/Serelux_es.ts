@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane quiere ofrecerle la mejor experiencia de uso. Por ello, este software recopilará y transferirá ciertos datos para entender </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>He leído las condiciones del servicio y acepto que Corvane recopile y trate mis datos para los fines indicados.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>No acepto</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Acepto</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>Contrato de licencia de usuario final (CLUF): términos de licencia del software</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>He leído y acepto las condiciones del servicio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Probar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>He leído las condiciones del servicio y acepto que Corvane recopile y trate mis datos para los fines indicados.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>No acepto</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Acepto</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>El temporizador de Serelux está en marcha</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar temporizador</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Pausar temporizador</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Reanudar temporizador</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Cancelar temporizador</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Abrir Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Salir de Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Monitores</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>compatible</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>no compatible</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Brillo de %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>Ningún monitor seleccionado</translation>
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
     </message>
 </context>
 </TS>

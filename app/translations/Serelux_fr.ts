@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane souhaite vous offrir la meilleure expérience possible. Ce logiciel collecte donc certaines données et les transfère pour comprendre </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>J&apos;ai lu les conditions d&apos;utilisation et j&apos;accepte que Corvane collecte et traite mes données aux fins ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>Contrat de licence utilisateur final (CLUF) : conditions de licence du logiciel</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>J&apos;ai lu et j&apos;accepte les conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Essayer</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>J&apos;ai lu les conditions d&apos;utilisation et j&apos;accepte que Corvane collecte et traite mes données aux fins ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Accepter</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Le minuteur Serelux est en cours</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Reprendre le minuteur</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Annuler le minuteur</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Ouvrir Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Quitter Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Moniteurs</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>pris en charge</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>non pris en charge</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Luminosité de %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>Aucun moniteur sélectionné</translation>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane desidera offrirti la migliore esperienza d&apos;uso. Per questo il software raccoglie e trasferisce alcuni dati per capire </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Ho letto i termini di servizio e accetto che Corvane raccolga e tratti i miei dati per le finalità sopra indicate.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Non accetto</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Accetto</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>Contratto di licenza con l&apos;utente finale (EULA): condizioni di licenza del software</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>Ho letto e accetto i termini di servizio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Prova ora</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Ho letto i termini di servizio e accetto che Corvane raccolga e tratti i miei dati per le finalità sopra indicate.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Non accetto</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Accetto</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Il timer di Serelux è in funzione</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Avvia il timer</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Metti in pausa il timer</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Riprendi il timer</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Annulla il timer</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Apri Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Esci da Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Monitor</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>supportato</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>non supportato</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Luminosità di %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>Nessun monitor selezionato</translation>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
     </message>
 </context>
 </TS>

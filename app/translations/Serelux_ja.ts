@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane は最高のユーザー体験をお届けするため、本ソフトウェアで特定のデータを収集・送信し、次の内容を把握します：</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>利用規約を読み、上記の目的で Corvane が私のデータを収集・処理することに同意します。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>同意しない</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意する</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>エンドユーザー使用許諾契約書（EULA）ソフトウェアライセンス条項</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>利用規約を読み、同意します</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>試してみる</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>利用規約を読み、上記の目的で Corvane が私のデータを収集・処理することに同意します。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>同意しない</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意する</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Serelux のタイマーが作動中です</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>タイマーを開始</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>タイマーを一時停止</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>タイマーを再開</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>タイマーを取り消す</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Serelux を開く</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Serelux を終了</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>モニター</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>対応</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>非対応</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>%1 の明るさ</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>モニターが選択されていません</translation>
+        <source>Welcome</source>
+        <translation>ようこそ</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane은 최상의 사용자 경험을 제공하기 위해 이 소프트웨어를 통해 특정 데이터를 수집하고 전송하여 다음을 파악합니다: </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>서비스 약관을 읽었으며 Corvane이 위 목적으로 내 데이터를 수집하고 처리하는 데 동의합니다.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>동의 안 함</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>동의</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>최종 사용자 사용권 계약(EULA) 소프트웨어 사용 조건</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>서비스 약관을 읽었으며 이에 동의합니다</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>지금 사용</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>서비스 약관을 읽었으며 Corvane이 위 목적으로 내 데이터를 수집하고 처리하는 데 동의합니다.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>동의 안 함</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>동의</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Serelux 타이머가 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>타이머 시작</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>타이머 일시 정지</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>타이머 재개</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>타이머 취소</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Serelux 열기</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Serelux 종료</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>모니터</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>지원됨</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>지원되지 않음</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>%1 밝기</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>선택된 모니터 없음</translation>
+        <source>Welcome</source>
+        <translation>환영합니다</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane стремится сделать работу с программой максимально удобной. Поэтому программа собирает и передаёт определённые данные, чтобы понять </translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Я прочитал условия использования и согласен на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Не согласен</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Согласен</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>Лицензионное соглашение с конечным пользователем (EULA): условия лицензии</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>Я прочитал условия использования и согласен с ними</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>Попробовать</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>Я прочитал условия использования и согласен на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Не согласен</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Согласен</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Таймер Serelux работает</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>Осталось</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Запустить таймер</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>Приостановить таймер</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>Возобновить таймер</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>Отменить таймер</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>Открыть Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>Выйти из Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>Мониторы</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>поддерживается</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>не поддерживается</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>Яркость %1</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>Монитор не выбран</translation>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane 希望为您带来最佳的使用体验。因此，本软件将收集并传输特定数据，以了解：</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>我已阅读服务条款，并同意 Corvane 为上述目的收集和处理我的数据。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>最终用户许可协议（EULA）软件许可条款</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>我已阅读并同意服务条款</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>立即试用</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>我已阅读服务条款，并同意 Corvane 为上述目的收集和处理我的数据。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Serelux 计时器正在运行</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>启动计时器</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>暂停计时器</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>继续计时器</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>取消计时器</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>打开 Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>退出 Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>显示器</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>支持</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>不支持</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>%1 的亮度</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>未选择显示器</translation>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
     </message>
 </context>
 </TS>

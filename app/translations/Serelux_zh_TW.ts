@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>ConsentText</name>
+    <message>
+        <source>Corvane hopes to bring you the best user experience. Therefore, this software will collect specific data and transfer it to understand </source>
+        <translation>Corvane 希望為您帶來最佳的使用體驗。因此，本軟體將收集並傳輸特定資料，以了解：</translation>
+    </message>
+</context>
+<context>
     <name>Context</name>
     <message>
         <source>Care Mode</source>
@@ -659,6 +666,44 @@
     </message>
 </context>
 <context>
+    <name>DisclaimerPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>我已閱讀服務條款，並同意 Corvane 為上述目的收集與處理我的資料。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
+    <name>EulaPage</name>
+    <message>
+        <source>End-User License Agreement (EULA) Software license terms</source>
+        <translation>終端使用者授權合約（EULA）軟體授權條款</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the terms of service</source>
+        <translation>我已閱讀並同意服務條款</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
@@ -667,6 +712,25 @@
     <message>
         <source>Try now</source>
         <translation>立即試用</translation>
+    </message>
+</context>
+<context>
+    <name>GdprPage</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隱私權政策</translation>
+    </message>
+    <message>
+        <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
+        <translation>我已閱讀服務條款，並同意 Corvane 為上述目的收集與處理我的資料。</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>同意</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1058,41 @@
     </message>
 </context>
 <context>
+    <name>SereloSystemTrayIcon</name>
+    <message>
+        <source>Serelux timer is running</source>
+        <translation>Serelux 計時器正在執行</translation>
+    </message>
+    <message>
+        <source>Countdown time</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>啟動計時器</translation>
+    </message>
+    <message>
+        <source>Pause timer</source>
+        <translation>暫停計時器</translation>
+    </message>
+    <message>
+        <source>Resume timer</source>
+        <translation>繼續計時器</translation>
+    </message>
+    <message>
+        <source>Cancel timer</source>
+        <translation>取消計時器</translation>
+    </message>
+    <message>
+        <source>Open Serelux</source>
+        <translation>開啟 Serelux</translation>
+    </message>
+    <message>
+        <source>Exit Serelux</source>
+        <translation>結束 Serelux</translation>
+    </message>
+</context>
+<context>
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
@@ -1177,26 +1276,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>WelcomePage</name>
     <message>
-        <source>Monitors</source>
-        <translation>顯示器</translation>
-    </message>
-    <message>
-        <source>supported</source>
-        <translation>支援</translation>
-    </message>
-    <message>
-        <source>not supported</source>
-        <translation>不支援</translation>
-    </message>
-    <message>
-        <source>Brightness of %1</source>
-        <translation>%1 的亮度</translation>
-    </message>
-    <message>
-        <source>No monitor selected</source>
-        <translation>未選擇顯示器</translation>
+        <source>Welcome</source>
+        <translation>歡迎</translation>
     </message>
 </context>
 </TS>

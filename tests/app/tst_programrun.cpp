@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,7 @@ private:
 } // namespace
 
 // The built program in its own process: the single-instance lock, the log in the home
-// folder and the monitor list at start.
+// folder and the monitor list at start, past the consent pages answered before.
 class tst_ProgramRun : public QObject
 {
     Q_OBJECT
@@ -91,6 +92,7 @@ private Q_SLOTS:
 void tst_ProgramRun::listsMonitorsIntoItsLog()
 {
     SereluxTest::IsolatedHome home;
+    storeConsent(home);
     ProgramRun program;
     QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(program.output()), StartTimeoutMs);
     // The logger writes its file a moment after the lines come.
@@ -101,6 +103,7 @@ void tst_ProgramRun::listsMonitorsIntoItsLog()
 void tst_ProgramRun::secondInstanceGivesUp()
 {
     SereluxTest::IsolatedHome home;
+    storeConsent(home);
     ProgramRun first;
     QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(first.output()), StartTimeoutMs);
 
@@ -122,6 +125,7 @@ void tst_ProgramRun::secondInstanceGivesUp()
 void tst_ProgramRun::startsAfterACrashedInstance()
 {
     SereluxTest::IsolatedHome home;
+    storeConsent(home);
     {
         ProgramRun crashed;
         QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(crashed.output()), StartTimeoutMs);

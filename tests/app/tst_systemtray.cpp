@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "TrayHost.h"
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
 #include "SereloMenuItemList.h"
@@ -8,10 +9,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -35,37 +34,9 @@ QStringList shown(const QMenu *menu)
     return entries;
 }
 
-const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString HostConnection = QStringLiteral("tray host");
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)
-
-// The tray host of a desktop, as far as items registering go. Qt asks it questions with
-// blocking calls, so it answers from a thread of its own.
-class FakeStatusNotifierWatcher : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-
-public:
-    std::atomic_int registeredItems = 0;
-
-    bool isHostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString &) { ++registeredItems; }
-    void RegisterStatusNotifierHost(const QString &) {}
-
-Q_SIGNALS:
-    void StatusNotifierItemRegistered(const QString &service);
-    void StatusNotifierHostRegistered();
-};
 
 class SystemTrayTest : public QObject
 {
@@ -91,43 +62,19 @@ private Q_SLOTS:
 
 private:
     SereluxTest::PrivateBus &m_bus;
-    QThread m_hostThread;
-    FakeStatusNotifierWatcher *m_watcher = nullptr;
+    std::unique_ptr<SereluxTest::TrayHost> m_host;
 };
 
 void SystemTrayTest::initTestCase()
 {
     QVERIFY(m_bus.isRunning());
-    m_watcher = new FakeStatusNotifierWatcher;
-    m_watcher->moveToThread(&m_hostThread);
-    m_hostThread.start();
-    QDBusConnection host = m_bus.connect(HostConnection);
-    bool registered = false;
-    QMetaObject::invokeMethod(
-        m_watcher,
-        [this, &host, &registered] {
-            registered = host.registerObject(WatcherPath, m_watcher,
-                                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                                                 | QDBusConnection::ExportAllProperties)
-                && host.registerService(WatcherService);
-        },
-        Qt::BlockingQueuedConnection);
-    QVERIFY(registered);
+    m_host = std::make_unique<SereluxTest::TrayHost>(m_bus);
+    QVERIFY(m_host->isRunning());
 }
 
 void SystemTrayTest::cleanupTestCase()
 {
-    QMetaObject::invokeMethod(
-        m_watcher,
-        [this] {
-            QDBusConnection host(HostConnection);
-            host.unregisterService(WatcherService);
-            host.unregisterObject(WatcherPath);
-            delete m_watcher;
-        },
-        Qt::BlockingQueuedConnection);
-    m_hostThread.quit();
-    m_hostThread.wait();
+    m_host.reset();
 }
 
 void SystemTrayTest::shownWhereATrayHostExists()
@@ -135,7 +82,7 @@ void SystemTrayTest::shownWhereATrayHostExists()
     SereloMacSystemTray tray;
     QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
     QVERIFY(tray.isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registeredItems.load(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host->registeredItems(), 1, 10000);
 }
 
 void SystemTrayTest::menuBuiltFromItems_data()

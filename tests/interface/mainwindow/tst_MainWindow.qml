@@ -1,0 +1,340 @@
+import QtQuick
+import QtTest
+import QtQuick.Window
+import Serelo.Common 1.0
+import Serelo.Windows 1.0
+import SereloAppUpdate 1.0
+import SereloDataCollection 1.0
+import SereluxTest 1.0
+import SystemContext 1.0
+import ".."
+import "../popups/PopupDriver.js" as PopupDriver
+
+// The program's window as the program loads it, on a simulated monitor with sensors:
+// the consent flow, the start-up step, the sensor reminders, display changes, the
+// attached area, the update wiring and closing. The start-up waits on the real clock;
+// the window's timers run on the test clock.
+TestCase {
+    id: test
+
+    property var window
+    property int quitRequests
+
+    function shoot(name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(Screenshots.path("MainWindow-" + name + "-" + SystemContext.currentTheme))
+    }
+
+    function part(name) {
+        const found = findChild(window.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function mainPage() {
+        return part("mainArea").item
+    }
+
+    function storeConsent(eula, gdpr) {
+        for (const [key, value] of [["eulaVersion", eula], ["gdprVersion", gdpr]]) {
+            if (value === undefined)
+                SystemContext.removeSetting(key)
+            else
+                SystemContext.setSetting(key, value)
+        }
+    }
+
+    function openWindow() {
+        const component = Qt.createComponent("qrc:/qml/Serelo/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window)
+        TestProgram.useAsMainWindow(window)
+        waitForRendering(window.contentItem)
+    }
+
+    // The start-up step is due 3000 ms after the welcome, on the real clock.
+    function waitForStartUp() {
+        tryVerify(() => Context.appInitiliazed, 10000, "the start-up step ran")
+    }
+
+    // Through the consent with stored answers, to the home page.
+    function startedWindow() {
+        storeConsent(1, 1)
+        openWindow()
+        waitForStartUp()
+        return window
+    }
+
+    function tick(page) {
+        const scrollView = findChild(page, "scrollView")
+        scrollView.contentY = scrollView.contentHeight - scrollView.height
+        waitForRendering(page)
+        mouseClick(findChild(page, "confirmBox").indicator)
+    }
+
+    function init() {
+        Context.appInitiliazed = false
+        Context.mainAreaIndex = Config.MainArea.WelComePage
+        Context.attachAreaOpen = false
+        Context.waitingUpdateMonitorList = false
+        SystemContext.lowLightReminder = false
+        SystemContext.distanceReminder = false
+        SystemContext.keepRunning = false
+        SystemContext.timerStartMinimize = false
+        quitRequests = 0
+        recorder.clear()
+    }
+
+    function cleanup() {
+        SereloController.cancelSerelo()
+        SereloWindow.dismiss()
+        ReminderWindow.dismiss()
+        if (Context.actions && Context.actions !== quitStandIn) {
+            for (const loader of PopupDriver.loaders(Context.actions))
+                loader.close()
+        }
+        TestClock.advance(400, 10)
+        TestProgram.useAsMainWindow(null)
+        if (window)
+            window.destroy()
+        window = null
+        wait(0)
+        SystemContext.monitorModelListIsBusy = false
+    }
+
+    function test_firstStartWalksTheConsentPages() {
+        storeConsent(undefined, undefined)
+        openWindow()
+        compare(Context.mainAreaIndex, Config.MainArea.EulaPage)
+        verify(part("titleBar").visible)
+        shoot("Eula")
+        const eula = mainPage()
+        verify(!findChild(eula, "acceptButton").enabled, "Next waits for the check box")
+        tick(eula)
+        mouseClick(findChild(eula, "acceptButton"))
+        compare(Context.mainAreaIndex, Config.MainArea.GdprPage)
+        verify(!Context.appGdprContext.gdprAgreed)
+        shoot("Gdpr")
+        const gdpr = mainPage()
+        tick(gdpr)
+        mouseClick(findChild(gdpr, "acceptButton"))
+        compare(Context.mainAreaIndex, Config.MainArea.WelComePage)
+        verify(!part("titleBar").visible, "the welcome page has no title bar")
+        shoot("Welcome")
+        verify(!Context.appInitiliazed)
+        waitForStartUp()
+        compare(Context.mainAreaIndex, Config.MainArea.HomePage)
+        compare(SystemContext.setting("eulaVersion"), 1)
+        compare(SystemContext.setting("gdprVersion"), 1)
+        compare(SystemContext.setting("gdprAgreed"), true)
+        verify(SystemContext.isDisclaimer)
+        shoot("Home")
+    }
+
+    function test_storedAnswersGoStraightToTheWelcome() {
+        storeConsent(1, 1)
+        openWindow()
+        compare(Context.mainAreaIndex, Config.MainArea.WelComePage)
+        verify(SystemContext.monitorModelListIsBusy || SystemContext.monitorModelList.length > 0)
+        waitForStartUp()
+        compare(Context.mainAreaIndex, Config.MainArea.HomePage)
+        compare(recorder.callsOf("fire")[0], [SereloDataCollection.A_APP_LAUNCH, SereloDataCollection.APP_LAUNCH_START])
+    }
+
+    // The start-up step runs at the later of two moments: the welcome's 3000 ms and the
+    // monitor list being ready.
+    function test_startUpWaitsForTheWelcomeAndTheList_data() {
+        return [
+            { tag: "list ready first", holdList: false },
+            { tag: "list ready last", holdList: true }
+        ]
+    }
+
+    function test_startUpWaitsForTheWelcomeAndTheList(data) {
+        storeConsent(1, 1)
+        openWindow()
+        tryVerify(() => !SystemContext.monitorModelListIsBusy, 10000)
+        if (data.holdList)
+            SystemContext.monitorModelListIsBusy = true
+        wait(1500)
+        verify(!Context.appInitiliazed, "not before the welcome's time")
+        if (data.holdList) {
+            wait(2500)
+            verify(!Context.appInitiliazed, "not while the list is rebuilt")
+            SystemContext.monitorModelListIsBusy = false
+            verify(Context.appInitiliazed, "as soon as the list is ready")
+        } else {
+            waitForStartUp()
+        }
+    }
+
+    function test_lightReminderBelowTheThreshold_data() {
+        return [
+            { tag: "one below", below: 1, reminded: true },
+            { tag: "at the threshold", below: 0, reminded: false }
+        ]
+    }
+
+    function test_lightReminderBelowTheThreshold(data) {
+        startedWindow()
+        const monitor = SystemContext.currentMonitorModel
+        verify(monitor.lightEnable)
+        SystemContext.lowLightReminder = true
+        recorder.clear()
+        monitor.lightSensorValueChanged(monitor.lightReminderThreshold - data.below)
+        compare(recorder.callsOf("reminder").length, data.reminded ? 1 : 0)
+        verify(window.sensorReminders.lightTimer.running, "the next reading is due")
+    }
+
+    // A burst reads the distance ten times a second apart and stops on the eleventh tick;
+    // a reading of 1 (too close) ends it early.
+    function test_distanceBurst() {
+        startedWindow()
+        const reminders = window.sensorReminders
+        SystemContext.distanceReminder = true
+        verify(reminders.distanceTimer.running)
+        TestClock.advance(Config.distanceReminderInterval, 1000)
+        verify(reminders.distanceCheck.running, "a burst starts each minute")
+        const counts = []
+        for (let tick = 0; tick < 11; ++tick) {
+            TestClock.advance(1000, 1000)
+            counts.push(reminders.distanceDetectCounter)
+        }
+        compare(counts, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0])
+        verify(!reminders.distanceCheck.running)
+        reminders.distanceCheck.start()
+        TestClock.advance(3000, 1000)
+        recorder.clear()
+        SystemContext.currentMonitorModel.distanceSensorValueChanged(2)
+        verify(reminders.distanceCheck.running, "2 is not too close")
+        SystemContext.currentMonitorModel.distanceSensorValueChanged(1)
+        compare(recorder.callsOf("reminder").length, 1)
+        verify(!reminders.distanceCheck.running)
+        compare(reminders.distanceDetectCounter, 0)
+        verify(reminders.distanceTimer.running, "the next burst comes a minute later")
+    }
+
+    function test_attachedAreaWidensTheWindow() {
+        startedWindow()
+        compare(window.width, 320)
+        Context.attachAreaIndex = Config.AttachArea.DisclaimerPage
+        Context.currentSettingIndex = Config.Settings.Help
+        Context.attachAreaOpen = true
+        compare(window.width, 820)
+        verify(part("attachArea").item)
+        shoot("Disclaimer")
+        window.width = 500
+        tryCompare(window, "width", 820, 5000, "the width is the window's own")
+        Context.attachAreaOpen = false
+        compare(window.width, 320)
+        compare(Context.attachAreaIndex, Config.AttachArea.SettingsPage)
+        compare(Context.currentSettingIndex, Config.Settings.General)
+    }
+
+    function test_displayChange_data() {
+        return [
+            { tag: "home page", page: Config.MainArea.HomePage, notFound: true },
+            { tag: "device page", page: Config.MainArea.DeviceSelectPage, notFound: false }
+        ]
+    }
+
+    function test_displayChange(data) {
+        startedWindow()
+        Context.mainAreaIndex = data.page
+        Context.attachAreaOpen = true
+        SereloController.startSerelo()
+        SystemContext.displayResolutionChanged()
+        TestClock.advance(400, 10)
+        verify(!Context.attachAreaOpen)
+        compare(Context.waitingUpdateMonitorList, data.notFound, "the device-not-found dialog")
+        compare(SereloController.status, data.notFound ? SereloController.StatusReady : SereloController.StatusStart)
+        compare(SystemContext.monitorModelListIsBusy, !data.notFound, "the list is marked busy at once")
+        compare(part("busyGuard").enabled, !data.notFound)
+        if (data.notFound) {
+            // The open dialog rebuilds the list itself: a second change only brings the window up.
+            shoot("DeviceNotFound")
+            SystemContext.displayResolutionChanged()
+            verify(!SystemContext.monitorModelListIsBusy)
+        } else {
+            tryVerify(() => !SystemContext.monitorModelListIsBusy, 10000, "rebuilt after the changes")
+        }
+    }
+
+    // A new version opens the settings' Help tab, but not over the consent pages.
+    function test_updateOpensTheHelpTab_data() {
+        return [
+            { tag: "before the start-up step", consent: undefined, version: "9.0.1", opens: false },
+            { tag: "after it", consent: 1, version: "9.0.2", opens: true }
+        ]
+    }
+
+    function test_updateOpensTheHelpTab(data) {
+        verify(UpdateService.start())
+        storeConsent(data.consent, data.consent)
+        openWindow()
+        if (data.opens)
+            waitForStartUp()
+        const update = Context.appUpdate
+        UpdateService.offer(data.version, UpdateService.Stalls)
+        update.checkUpdate()
+        tryVerify(() => update.status === SereloAppUpdate.StatusNewVersionAvailable, 10000)
+        compare(Context.attachAreaOpen, data.opens)
+        if (data.opens) {
+            compare(Context.attachAreaIndex, Config.AttachArea.SettingsPage)
+            compare(Context.currentSettingIndex, Config.Settings.Help)
+        }
+    }
+
+    function test_downloadFailures_data() {
+        return [
+            { tag: "storage full", err: -904, state: "storageIsFull" },
+            { tag: "no network", err: -905, state: "downloadFailed" }
+        ]
+    }
+
+    function test_downloadFailures(data) {
+        startedWindow()
+        Context.appUpdate.downloadFailed(data.err, "test")
+        TestClock.advance(400, 10)
+        compare(PopupDriver.shown(test, Context.actions).state, data.state)
+    }
+
+    function test_closeButton_data() {
+        return [
+            { tag: "keep running", keepRunning: true, quits: 0, shown: false },
+            { tag: "quit", keepRunning: false, quits: 1, shown: true }
+        ]
+    }
+
+    function test_closeButton(data) {
+        startedWindow()
+        SystemContext.keepRunning = data.keepRunning
+        const hub = Context.actions
+        Context.actions = quitStandIn
+        Context.attachAreaOpen = true
+        findChild(part("titleBar"), "closeButton").clicked()
+        Context.actions = hub
+        compare(quitRequests, data.quits)
+        compare(window.visibility === Window.Windowed, data.shown, "put away, hidden or minimised")
+        verify(!Context.attachAreaOpen)
+    }
+
+    name: "MainWindow"
+    when: windowShown
+    visible: true
+    width: 10
+    height: 10
+
+    Recorder {
+        id: recorder
+    }
+
+    Item {
+        id: quitStandIn
+
+        function quitNow() {
+            test.quitRequests += 1
+        }
+    }
+}
