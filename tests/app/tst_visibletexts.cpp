@@ -104,7 +104,9 @@ QStringList shownLiterals(const QString &expression)
             const bool compared = before.endsWith(QLatin1Char('=')) || after.startsWith(QLatin1String("=="))
                 || after.startsWith(QLatin1String("!="));
             const bool key = after.startsWith(QLatin1Char(':')) && !before.endsWith(QLatin1Char('?'));
-            if (shownInside.last() && !compared && !key && literal.contains(letter)
+            // Escapes ("\n") and markup ("<br>") are no words of their own.
+            static const QRegularExpression markup(QStringLiteral("\\\\.|<[^>]*>?|^[^<]*>"));
+            if (shownInside.last() && !compared && !key && QString(literal).remove(markup).contains(letter)
                 && !KeptNames.contains(literal.trimmed()))
                 found.append(literal);
             lastWord.clear();
