@@ -37,7 +37,7 @@ TestCase {
         mainWindow.y = screen.y + 100;
         mainWindow.show();
         tryCompare(mainWindow.screen, "name", desktop.monitor(monitor).screen.name);
-        TestDesktop.setMainWindow(mainWindow);
+        TestProgram.useAsMainWindow(mainWindow);
     }
 
     function startTimer(length) {
@@ -57,7 +57,7 @@ TestCase {
     function cleanup() {
         FloatingWindow.close();
         SelectWindow.close();
-        TestDesktop.setMainWindow(null);
+        TestProgram.useAsMainWindow(null);
         mainWindow.hide();
         SereloController.cancelSerelo();
     }
