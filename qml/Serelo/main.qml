@@ -337,6 +337,8 @@ ApplicationWindow {
 
     SereloSystemTrayIcon {
         id: trayIcon
+
+        objectName: "trayIcon"
     }
 
     SensorReminders {

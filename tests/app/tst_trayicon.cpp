@@ -11,10 +11,13 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -23,6 +26,75 @@ namespace {
 const QString ItemPath = QStringLiteral("/StatusNotifierItem");
 const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
+
+// The timer's statuses, as its controller numbers them.
+enum TimerStatus { Ready, Start, Pause, FinalSec, Rest };
+
+// An image as the item publishes it: ARGB32, each pixel in network byte order.
+struct ItemImage
+{
+    int width = 0;
+    int height = 0;
+    QByteArray pixels;
+
+    bool operator==(const ItemImage &other) const = default;
+};
+
+// What a tray host shows of the item: the icon (its images, one per size) and the tool tip.
+struct Appearance
+{
+    QList<ItemImage> icon;
+    QString toolTip;
+
+    bool operator==(const Appearance &other) const = default;
+};
+
+// An image array, a(iiay).
+QList<ItemImage> readImages(const QDBusArgument &argument)
+{
+    QList<ItemImage> images;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        ItemImage image;
+        argument.beginStructure();
+        argument >> image.width >> image.height >> image.pixels;
+        argument.endStructure();
+        images.append(image);
+    }
+    argument.endArray();
+    return images;
+}
+
+// A shipped image in the item's form. It goes through a pixmap, as the icon holds it, so
+// that half-transparent pixels take the same rounding.
+ItemImage shippedImage(const QString &name)
+{
+    const QImage image = QPixmap(QStringLiteral(":/image/png/") + name).toImage().convertToFormat(QImage::Format_ARGB32);
+    ItemImage shipped{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 pixel = qToBigEndian(line[x]);
+            shipped.pixels.append(reinterpret_cast<const char *>(&pixel), sizeof pixel);
+        }
+    }
+    return shipped;
+}
+
+// Counts the item's announcements of a new icon and a new tool tip: a host reads them
+// again only then.
+class ItemAnnouncements : public QObject
+{
+    Q_OBJECT
+
+public:
+    int newIcons = 0;
+    int newToolTips = 0;
+
+public Q_SLOTS:
+    void newIcon() { ++newIcons; }
+    void newToolTip() { ++newToolTips; }
+};
 
 struct MenuEntry
 {
@@ -73,6 +145,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void menuFollowsTheTimer();
+    void iconAndToolTipFollowTheStatus_data();
+    void iconAndToolTipFollowTheStatus();
 
 private:
     // Sends the call as a tray host would, from a connection of its own, and lets the
@@ -81,6 +155,7 @@ private:
     QVariant itemProperty(const QString &name);
     QList<MenuEntry> menu();
     QString toolTipTitle();
+    Appearance appearance();
     void choose(const QString &label);
 
     SereluxTest::PrivateBus &m_bus;
@@ -120,8 +195,8 @@ void tst_TrayIcon::cleanupTestCase()
 QDBusMessage tst_TrayIcon::ask(const QDBusMessage &call)
 {
     QDBusPendingCall pending = m_bus.connect(QStringLiteral("tray reader")).asyncCall(call);
-    QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000);
-    return pending.reply();
+    const bool answered = QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000);
+    return answered ? pending.reply() : QDBusMessage();
 }
 
 QVariant tst_TrayIcon::itemProperty(const QString &name)
@@ -134,7 +209,7 @@ QVariant tst_TrayIcon::itemProperty(const QString &name)
     return reply.arguments().value(0).value<QDBusVariant>().variant();
 }
 
-// The tool tip is (sa(iiay)ss): icon name, icon pixmaps, title, text.
+// The tool tip is (sa(iiay)ss): icon name, icon images, title, text.
 QString tst_TrayIcon::toolTipTitle()
 {
     const QDBusArgument toolTip = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
@@ -142,18 +217,15 @@ QString tst_TrayIcon::toolTipTitle()
     QString title;
     toolTip.beginStructure();
     toolTip >> iconName;
-    toolTip.beginArray();
-    while (!toolTip.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray pixels;
-        toolTip.beginStructure();
-        toolTip >> width >> height >> pixels;
-        toolTip.endStructure();
-    }
-    toolTip.endArray();
+    readImages(toolTip);
     toolTip >> title;
     return title;
+}
+
+// Qt names no icon here (no theme icon, no host that wants files): the images carry it.
+Appearance tst_TrayIcon::appearance()
+{
+    return {readImages(itemProperty(QStringLiteral("IconPixmap")).value<QDBusArgument>()), toolTipTitle()};
 }
 
 QList<MenuEntry> tst_TrayIcon::menu()
@@ -198,6 +270,62 @@ void tst_TrayIcon::menuFollowsTheTimer()
 
     choose(QStringLiteral("Cancel timer"));
     QTRY_COMPARE(m_controller->property("isRunning").toBool(), false);
+}
+
+void tst_TrayIcon::iconAndToolTipFollowTheStatus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("toolTip");
+
+    // Each status reached from one that looks different.
+    const QString countdown = QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time 25:00");
+    const QString idle = QStringLiteral("Serelux");
+    QTest::newRow("ready") << int(Start) << int(Ready) << "serelux_nor.png" << idle;
+    QTest::newRow("running") << int(Ready) << int(Start) << "serelux_play.png" << countdown;
+    QTest::newRow("paused") << int(Start) << int(Pause) << "serelux_pause.png" << idle;
+    QTest::newRow("final seconds") << int(Start) << int(FinalSec) << "serelux_nor.png" << countdown;
+    QTest::newRow("break") << int(FinalSec) << int(Rest) << "serelux_nor.png" << idle;
+}
+
+// What the host shows is the status's own image and text, and the host hears of each
+// change. The status is set as such: a running tick would move the tool tip's time.
+void tst_TrayIcon::iconAndToolTipFollowTheStatus()
+{
+    QFETCH(int, from);
+    QFETCH(int, status);
+    QFETCH(QString, image);
+    QFETCH(QString, toolTip);
+
+    m_controller->setProperty("countDownTime", 1500000);
+    m_controller->setProperty("status", from);
+    ItemAnnouncements announced;
+    QDBusConnection reader = m_bus.connect(QStringLiteral("tray reader"));
+    for (const auto &[name, slot] : {std::pair{"NewIcon", SLOT(newIcon())}, std::pair{"NewToolTip", SLOT(newToolTip())}})
+        QVERIFY(reader.connect(m_host->lastItem(), ItemPath, ItemInterface, QLatin1String(name), &announced, slot));
+    // This answer comes after the bus has taken the subscription and after the item's
+    // announcements of the step to `from`, which are then let pass.
+    const Appearance before = appearance();
+    QCoreApplication::processEvents();
+    announced.newIcons = 0;
+    announced.newToolTips = 0;
+
+    m_controller->setProperty("status", status);
+
+    const ItemImage shipped = shippedImage(image);
+    QVERIFY(!shipped.pixels.isEmpty());
+    QTRY_COMPARE(appearance().toolTip, toolTip);
+    const Appearance after = appearance();
+    // Qt adds scaled copies for small panels; the image at its own size is the shipped one.
+    QVERIFY2(after.icon.contains(shipped), qPrintable(image));
+    if (after.icon != before.icon)
+        QTRY_VERIFY(announced.newIcons > 0);
+    if (after.toolTip != before.toolTip)
+        QTRY_VERIFY(announced.newToolTips > 0);
+    QVERIFY(after != before);
+
+    m_controller->setProperty("status", Ready);
 }
 
 int main(int argc, char **argv)

@@ -90,6 +90,7 @@ TestCase {
         SereloController.cancelSerelo()
         SereloWindow.dismiss()
         ReminderWindow.dismiss()
+        FloatingWindow.close()
         if (Context.actions && Context.actions !== quitStandIn) {
             for (const loader of PopupDriver.loaders(Context.actions))
                 loader.close()
@@ -318,6 +319,151 @@ TestCase {
         compare(quitRequests, data.quits)
         compare(window.visibility === Window.Windowed, data.shown, "put away, hidden or minimised")
         verify(!Context.attachAreaOpen)
+    }
+
+    // What the home page and the tray show in each status of the timer.
+    function checkStatus(status) {
+        const looks = {
+            [SereloController.StatusReady]: { icon: "serelux_nor.png", countdown: false, start: "Start" },
+            [SereloController.StatusStart]: { icon: "serelux_play.png", countdown: true, start: "Pause" },
+            [SereloController.StatusFinalSec]: { icon: "serelux_nor.png", countdown: true },
+            [SereloController.StatusRest]: { icon: "serelux_nor.png", countdown: false }
+        }[status]
+        compare(SereloController.status, status)
+        const startButton = findChild(mainPage(), "startButton")
+        compare(startButton.visible, looks.start !== undefined, "start and pause are no way out of the last seconds or a break")
+        if (startButton.visible)
+            compare(startButton.toolTipText, looks.start)
+        const tray = part("trayIcon")
+        verify(String(tray.icon.source).endsWith("/" + looks.icon), tray.icon.source)
+        compare(tray.tooltip.startsWith("Serelux\nSerelux timer is running\n\nCountdown time "), looks.countdown, tray.tooltip)
+    }
+
+    function shootWindow(shown, name) {
+        waitForRendering(shown.contentItem)
+        grabImage(shown.contentItem).save(Screenshots.path("TimerCycle-" + name + "-" + SystemContext.currentTheme))
+    }
+
+    // The countdown runs on from the time it shows to `remaining`.
+    function countDownTo(remaining) {
+        TestClock.advance(SereloController.countDownTime - remaining, 1000)
+        compare(SereloController.countDownTime, remaining)
+    }
+
+    function checkWarning(state, name) {
+        compare(ReminderWindow.visible, state !== "", "a warning shows only before a forced break or a lock")
+        if (state === "")
+            return
+        compare(ReminderWindow.state, state)
+        // The countdown animations play on the real clock: let them draw.
+        wait(1000)
+        shootWindow(ReminderWindow, name)
+    }
+
+    // The main window, or the badge that stands for it while it is put away.
+    function shootProgram(name) {
+        if (window.visibility === Window.Windowed)
+            shoot(name)
+        else if (FloatingWindow.visible) {
+            // Grabbed in its first moments on screen, the badge crashed the scene graph's
+            // render thread (Qt 6.4, threaded loop): let it settle first.
+            wait(1000)
+            shootWindow(FloatingWindow, "Badge-" + name)
+        }
+    }
+
+    // A whole cycle of each break mode, started with the home page's button: the
+    // warnings, the last seconds, the break or lock window and its end, then the next
+    // countdown or the ready timer, on the home page and in the tray. Put away on the
+    // start, the window leaves the countdown to the badge, which gives way to the break.
+    function test_timerCycle_data() {
+        return [
+            { tag: "break reminder, repeated", mode: SystemContext.BreakReminder, loops: 1, putAway: false,
+              rest: "", then: SereloController.StatusStart, loopsLeft: 0 },
+            { tag: "forced break", mode: SystemContext.TenMinBreak, loops: 0, putAway: false,
+              rest: "tenMinBreak", then: SereloController.StatusReady, loopsLeft: 0 },
+            { tag: "forced break, continuously, put away", mode: SystemContext.TenMinBreak, loops: -1, putAway: true,
+              rest: "tenMinBreak", then: SereloController.StatusStart, loopsLeft: -1 },
+            { tag: "lock", mode: SystemContext.MonitorLock, loops: 2, putAway: false,
+              rest: "monitorLock", then: SereloController.StatusReady, loopsLeft: 2 }
+        ]
+    }
+
+    function test_timerCycle(data) {
+        const workLength = 600000
+        const forced = data.rest !== ""
+        SystemContext.currentSereloMode = data.mode
+        SystemContext.countDownLoopCount = data.loops
+        SystemContext.breakTime = 300000
+        SystemContext.timerStartMinimize = data.putAway
+        SystemContext.floatingWindowEnable = true
+        startedWindow()
+        const name = data.tag.replace(/[ ,]+/g, "-")
+        checkStatus(SereloController.StatusReady)
+
+        // The length as the spin box sets it; the start stores it.
+        SereloController.countDownTime = workLength
+        mouseClick(findChild(mainPage(), "startButton"))
+        checkStatus(SereloController.StatusStart)
+        compare(SystemContext.startCountDownTime, workLength)
+        compare(window.visibility !== Window.Windowed, data.putAway, "put away on the start")
+        compare(FloatingWindow.visible, data.putAway, "the badge stands for the window")
+        TestClock.advance(1000, 1000)
+        shootProgram("Running-" + name)
+
+        countDownTo(301000)
+        checkWarning(forced ? "fiveMinReminder" : "", name + "-FiveMinutes")
+        countDownTo(61000)
+        checkWarning(forced ? "oneMinReminder" : "", name + "-OneMinute")
+
+        if (!forced) {
+            countDownTo(1000)
+            TestClock.advance(1000, 1000)
+            compare(ReminderWindow.state, "breakReminder")
+            TestClock.advance(1000, 100)
+            shootWindow(ReminderWindow, name + "-BreakReminder")
+            verify(!SereloWindow.visible)
+            // The reminder shows for 11 s and goes; the next countdown runs meanwhile.
+            TestClock.advance(10000, 100)
+            tryVerify(() => !ReminderWindow.visible, 2000, "the reminder goes")
+        } else {
+            countDownTo(6000)
+            checkStatus(SereloController.StatusFinalSec)
+            checkWarning("fiveSecCountdown", name + "-FiveSeconds")
+            shootProgram("FinalSeconds-" + name)
+            countDownTo(0)
+            checkStatus(SereloController.StatusFinalSec)
+            // The overlay's animation plays on the real clock; the break comes after it.
+            tryVerify(() => SereloWindow.visible, 15000, "the break begins when the last seconds' overlay has gone")
+            compare(SereloWindow.state, data.rest)
+            checkStatus(SereloController.StatusRest)
+            verify(!FloatingWindow.visible, "no badge over the break")
+            tryVerify(() => !ReminderWindow.visible, 2000, "the overlay goes before the break")
+            // The band rises, then the way out shows.
+            TestClock.advance(1000, 100)
+            shootWindow(SereloWindow, name + "-Rest")
+            shootProgram("Rest-" + name)
+            if (data.mode === SystemContext.TenMinBreak) {
+                TestClock.advance(SereloController.breakRemainingTime, 1000)
+            } else {
+                const button = findChild(SereloWindow.contentItem, "unlockButton")
+                mouseClick(button)
+                findChild(SereloWindow.contentItem, "answerField").text = String(SereloQuiz.answer)
+                shootWindow(SereloWindow, name + "-Answered")
+                mouseClick(button)
+            }
+            tryVerify(() => !SereloWindow.visible, 2000, "the break's window goes")
+        }
+
+        checkStatus(data.then)
+        compare(SystemContext.countDownLoopCount, data.loopsLeft)
+        if (data.then === SereloController.StatusReady)
+            compare(SereloController.countDownTime, workLength, "ready for a whole countdown")
+        else
+            verify(SereloController.countDownTime > workLength - 15000, "the next countdown has begun")
+        compare(FloatingWindow.visible, data.putAway && data.then === SereloController.StatusStart,
+                "the next countdown put away again")
+        shootProgram("After-" + name)
     }
 
     name: "MainWindow"
