@@ -154,6 +154,23 @@ def hover_disc_glyph(glyph_name, disc, colour, size):
     return svg(size, size, circle(size / 2, size / 2, size / 2, disc) + glyph(glyph_name, colour, 0, 0, size))
 
 
+def window_chrome(palette):
+    """The controls that lie straight on the window's background, drawn in the palette of
+    the theme whose background it is: the title bar's buttons and the attached-area toggle."""
+    images = {}
+    images["btn_status_small_nor.svg"] = plain_glyph("minimise", palette["primary650"], 20)
+    images["btn_status_small_hover.svg"] = hover_disc_glyph("minimise", palette["primary150"], palette["primary750"], 20)
+    images["btn_status_close_nor.svg"] = plain_glyph("close", palette["primary650"], 20)
+    images["btn_status_close_hover.svg"] = hover_disc_glyph("close", C["incorrect"], C["neutral000"], 20)
+
+    # The attached-area toggle: a slim pill with the way it will move.
+    for name, g in (("btn_more", "chevron_right"), ("btn_more_close", "chevron_left")):
+        for state, fill, colour in (("nor", palette["primary150"], palette["primary600"]),
+                                    ("hover", palette["primary300"], palette["primary750"])):
+            images[f"{name}_{state}.svg"] = svg(20, 56, rect(2, 0, 16, 56, 8, fill) + glyph(g, colour, 0, 18, 20))
+    return images
+
+
 def svg_images():
     images = {}
     # Timer controls: a filled green square for the main action, an outlined one for stop.
@@ -167,16 +184,7 @@ def svg_images():
     images["btn_arrow_timmer_nor.svg"] = plain_glyph("chevron_down", C["primary500"], 20)
     images["btn_arrow_timmer_hover.svg"] = hover_disc_glyph("chevron_down", C["primary150"], C["primary650"], 20)
 
-    # Title bar.
-    images["btn_status_small_nor.svg"] = plain_glyph("minimise", C["primary650"], 20)
-    images["btn_status_small_hover.svg"] = hover_disc_glyph("minimise", C["primary150"], C["primary750"], 20)
-    images["btn_status_close_nor.svg"] = plain_glyph("close", C["primary650"], 20)
-    images["btn_status_close_hover.svg"] = hover_disc_glyph("close", C["incorrect"], C["neutral000"], 20)
-
-    # The attached-area toggle: a slim pill with the way it will move.
-    for name, g in (("btn_more", "chevron_right"), ("btn_more_close", "chevron_left")):
-        for state, fill, colour in (("nor", C["primary150"], C["primary600"]), ("hover", C["primary300"], C["primary750"])):
-            images[f"{name}_{state}.svg"] = svg(20, 56, rect(2, 0, 16, 56, 8, fill) + glyph(g, colour, 0, 18, 20))
+    images.update(window_chrome(C))
 
     # The device button: a pill that the model name is written on, with its drop-down mark.
     for state, fill, mark in (("nor", C["primary500"], 1.0), ("hover", C["primary600"], 1.0), ("dis", C["primary300"], 0.6)):
@@ -516,6 +524,9 @@ def write_ico(pngs, target):
 def main():
     for name, text in svg_images().items():
         write(SVG_DIR, name, text)
+    # The dark theme's copies, which the interface's file selection picks ("svg/+Dark/").
+    for name, text in window_chrome(DARK).items():
+        write(os.path.join(SVG_DIR, "+Dark"), name, text)
     os.makedirs(PNG_DIR, exist_ok=True)
     for name, text in png_sources().items():
         write(PNG_SOURCE_DIR, name, text)
