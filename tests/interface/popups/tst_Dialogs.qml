@@ -79,7 +79,9 @@ TestCase {
         verify(!submit.enabled)
         verify(quiz.visible, "a wrong answer keeps the question open")
         shoot("arithmetic-incorrect")
-        tryVerify(() => field.text === "" && submit.enabled && field.activeFocus, 5000)
+        tryVerify(() => field.text === "" && submit.enabled, 5000)
+        PopupDriver.activate(test)
+        verify(field.activeFocus, "the field takes the keyboard again")
         compare(recorder.callsOf("sereloControl"), [[SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "mainwindow",
                                                      String(SystemContext.currentSereloMode), ""]])
     }
