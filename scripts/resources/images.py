@@ -154,6 +154,26 @@ def hover_disc_glyph(glyph_name, disc, colour, size):
     return svg(size, size, circle(size / 2, size / 2, size / 2, disc) + glyph(glyph_name, colour, 0, 0, size))
 
 
+def themed_images(palette):
+    """The images drawn in the palette of the theme they are shown in, as they lie on its
+    background colours: the title bar's buttons, the attached-area toggle and the check
+    mark of the check boxes and the colour-mode list."""
+    images = {}
+    images["btn_status_small_nor.svg"] = plain_glyph("minimise", palette["primary650"], 20)
+    images["btn_status_small_hover.svg"] = hover_disc_glyph("minimise", palette["primary150"], palette["primary750"], 20)
+    images["btn_status_close_nor.svg"] = plain_glyph("close", palette["primary650"], 20)
+    images["btn_status_close_hover.svg"] = hover_disc_glyph("close", C["incorrect"], C["neutral000"], 20)
+
+    # The attached-area toggle: a slim pill with the way it will move.
+    for name, g in (("btn_more", "chevron_right"), ("btn_more_close", "chevron_left")):
+        for state, fill, colour in (("nor", palette["primary150"], palette["primary600"]),
+                                    ("hover", palette["primary300"], palette["primary750"])):
+            images[f"{name}_{state}.svg"] = svg(20, 56, rect(2, 0, 16, 56, 8, fill) + glyph(g, colour, 0, 18, 20))
+
+    images["icon_colormode_check.svg"] = plain_glyph("check", palette["primary650"], 20)
+    return images
+
+
 def svg_images():
     images = {}
     # Timer controls: a filled green square for the main action, an outlined one for stop.
@@ -167,16 +187,7 @@ def svg_images():
     images["btn_arrow_timmer_nor.svg"] = plain_glyph("chevron_down", C["primary500"], 20)
     images["btn_arrow_timmer_hover.svg"] = hover_disc_glyph("chevron_down", C["primary150"], C["primary650"], 20)
 
-    # Title bar.
-    images["btn_status_small_nor.svg"] = plain_glyph("minimise", C["primary650"], 20)
-    images["btn_status_small_hover.svg"] = hover_disc_glyph("minimise", C["primary150"], C["primary750"], 20)
-    images["btn_status_close_nor.svg"] = plain_glyph("close", C["primary650"], 20)
-    images["btn_status_close_hover.svg"] = hover_disc_glyph("close", C["incorrect"], C["neutral000"], 20)
-
-    # The attached-area toggle: a slim pill with the way it will move.
-    for name, g in (("btn_more", "chevron_right"), ("btn_more_close", "chevron_left")):
-        for state, fill, colour in (("nor", C["primary150"], C["primary600"]), ("hover", C["primary300"], C["primary750"])):
-            images[f"{name}_{state}.svg"] = svg(20, 56, rect(2, 0, 16, 56, 8, fill) + glyph(g, colour, 0, 18, 20))
+    images.update(themed_images(C))
 
     # The device button: a pill that the model name is written on, with its drop-down mark.
     for state, fill, mark in (("nor", C["primary500"], 1.0), ("hover", C["primary600"], 1.0), ("dis", C["primary300"], 0.6)):
@@ -211,7 +222,6 @@ def svg_images():
     images["icon_volume_off.svg"] = svg(30, 30, glyph("speaker_mute", C["neutral000"], 2, 2, 26, 0.45))
 
     # Colour mode.
-    images["icon_colormode_check.svg"] = plain_glyph("check", C["primary650"], 20)
     images["icon_colormode_check_dis.svg"] = plain_glyph("check", C["neutral200"], 20)
     images["mt_colormode_dropdown.svg"] = svg(24, 24, circle(12, 12, 12, C["neutral000"], 'fill-opacity="0.2"')
                                               + glyph("chevron_down", C["neutral000"], 2, 2.5, 20))
@@ -516,6 +526,9 @@ def write_ico(pngs, target):
 def main():
     for name, text in svg_images().items():
         write(SVG_DIR, name, text)
+    # The dark theme's copies, which the interface's file selection picks ("svg/+Dark/").
+    for name, text in themed_images(DARK).items():
+        write(os.path.join(SVG_DIR, "+Dark"), name, text)
     os.makedirs(PNG_DIR, exist_ok=True)
     for name, text in png_sources().items():
         write(PNG_SOURCE_DIR, name, text)

@@ -154,7 +154,11 @@ void WindowsAndVariantsTest::urlSelect_data()
     QTest::newRow("no variant for the theme") << "de" << "Light" << eula << eula;
     QTest::newRow("no variant folders") << "de" << "Dark" << QUrl(QStringLiteral("qrc:/variants/lottie/eyerest.json"))
                                         << QUrl(QStringLiteral("qrc:/variants/lottie/eyerest.json"));
-    QTest::newRow("relative without variant") << "ja" << "Dark" << QUrl(QStringLiteral("variants/eula/eula.html"))
+    // The plain file is drawn for the light theme: a language without texts of its own
+    // still gets the dark theme's.
+    QTest::newRow("theme without the language") << "ja" << "Dark" << eula
+                                                << QUrl(QStringLiteral("qrc:/variants/eula/+Dark/eula.html"));
+    QTest::newRow("relative without variant") << "ja" << "Light" << QUrl(QStringLiteral("variants/eula/eula.html"))
                                               << QUrl(QStringLiteral("variants/eula/eula.html"));
     QTest::newRow("system language, full name first")
         << "devicelanguage" << "Dark" << eula << QUrl(QStringLiteral("qrc:/variants/eula/+Dark/+fr_FR/eula.html"));

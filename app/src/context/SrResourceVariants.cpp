@@ -17,6 +17,13 @@ QString variantPath(const QString &folder, const QString &theme, const QString &
     return QStringLiteral("%1+%2/+%3/%4").arg(folder, theme, language, name);
 }
 
+// The theme's text in the interface's own language, for a language without texts of
+// its own: the plain file is drawn for the light theme and is unreadable on a dark page.
+QString themePath(const QString &folder, const QString &theme, const QString &name)
+{
+    return QStringLiteral("%1+%2/%3").arg(folder, theme, name);
+}
+
 // A resource path (":/...") joins the URL's scheme into a qrc URL; a local
 // path becomes a file URL, which joining would not give.
 QUrl urlOf(const QUrl &resolved, const QString &variant)
@@ -47,6 +54,9 @@ QUrl SrResourceVariants::urlSelect(const QUrl &url, const QString &theme)
         if (QFileInfo::exists(variant))
             return urlOf(resolved, variant);
     }
+    const QString themed = themePath(folder, theme, name);
+    if (!theme.isEmpty() && QFileInfo::exists(themed))
+        return urlOf(resolved, themed);
     return url;
 }
 

@@ -17,7 +17,8 @@ public:
     SrResourceVariants() = delete;
 
     // The variant of the URL for the theme and the interface language that
-    // exists, or the URL as given. A relative URL names a resource.
+    // exists, else the theme's own variant ("<folder>+<theme>/<name>"), else the
+    // URL as given. A relative URL names a resource.
     static QUrl urlSelect(const QUrl &url, const QString &theme);
 
     // The stored interface language; DeviceLanguage when none is stored.

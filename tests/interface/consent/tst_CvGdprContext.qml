@@ -86,11 +86,12 @@ TestCase {
     }
 
     // With the program's context: the shipped files, and the texts of the user's theme
-    // and language; a language without texts of its own gets the root text.
+    // and language; a language without texts of its own gets the theme's text, as the
+    // root text is drawn for the light theme only.
     function test_shippedTextsAndVersions_data() {
         return [
             { tag: "German", language: "de", folder: "+" + SystemContext.currentTheme + "/+de/" },
-            { tag: "Portuguese", language: "pt", folder: "" }
+            { tag: "Portuguese", language: "pt", folder: "+" + SystemContext.currentTheme + "/" }
         ]
     }
 

@@ -46,16 +46,21 @@ function texts(test, popup) {
     }
 }
 
-// Presses a key as the user does. Keys reach only the active window, and suites that
-// run side by side on one X server take the activation from each other; so the test's
-// window (its `testWindow`) asks for it back first.
-function press(test, key) {
+// Suites that run side by side on one X server take the activation from each other, and
+// only the active window has the keyboard: the test's window (its `testWindow`) asks for
+// it back before a test types or looks at which item has the keyboard.
+function activate(test) {
     const window = test.testWindow
     test.tryVerify(() => {
         if (!window.active)
             window.requestActivate()
         return window.active
     }, 10000, "the test window is active")
+}
+
+// Presses a key as the user does.
+function press(test, key) {
+    activate(test)
     test.keyClick(key)
 }
 

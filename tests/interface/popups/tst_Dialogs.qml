@@ -79,7 +79,9 @@ TestCase {
         verify(!submit.enabled)
         verify(quiz.visible, "a wrong answer keeps the question open")
         shoot("arithmetic-incorrect")
-        tryVerify(() => field.text === "" && submit.enabled && field.activeFocus, 5000)
+        tryVerify(() => field.text === "" && submit.enabled, 5000)
+        PopupDriver.activate(test)
+        verify(field.activeFocus, "the field takes the keyboard again")
         compare(recorder.callsOf("sereloControl"), [[SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "mainwindow",
                                                      String(SystemContext.currentSereloMode), ""]])
     }
@@ -236,19 +238,26 @@ TestCase {
         tryVerify(() => monitor.displayBrightness === 60, 10000)
     }
 
+    // The dialog takes the volume once, as it opens: it opens after the monitor's volume
+    // has been read, as it is once the user has chosen the monitor, and shows that.
     function test_volumeDialogShowsTheVolume() {
-        selectMonitor("E27SX")
+        const monitor = selectMonitor("E27SX")
+        const volume = SimulatedMonitors.value(monitor, 0x62)
+        verify(volume > 0)
+        SystemContext.getDisplayAllSettings()
+        tryCompare(SystemContext, "volume", volume, 10000, "the monitor's volume has been read")
         actions.openSoundContorl(test)
         settle()
         const popup = PopupDriver.shown(test, actions)
-        compare(popup.currentValue, SystemContext.volume)
-        compare(popup.maxValue, SystemContext.maxVolume)
-        compare(popup.buttonImageUrl, SystemContext.volume > 0 ? "qrc:/image/svg/icon_volume.svg"
-                                                              : "qrc:/image/svg/icon_volume0.svg")
+        compare(popup.currentValue, volume)
+        compare(popup.maxValue, 100)
+        compare(popup.buttonImageUrl, "qrc:/image/svg/icon_volume.svg")
         shoot("volume")
         PopupDriver.press(test, Qt.Key_Escape)
         settle()
-        compare(recorder.calls, [["monitorFunction", SereloDataCollection.VOLUME, "", SystemContext.volume]])
+        verify(!PopupDriver.anyLoaded(actions))
+        compare(recorder.calls, [["monitorFunction", SereloDataCollection.VOLUME, "", volume]])
+        compare(SimulatedMonitors.value(monitor, 0x62), volume, "looking changes nothing")
     }
 
     // A refresh rebuilds the monitor list and selects the remembered monitor again; the

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Serelo 1.0
 import Serelo.Common 1.0
+import Serelo.Theme 1.0
 import SereloDataCollection 1.0
 import SereluxTest 1.0
 import SystemContext 1.0
@@ -91,13 +92,13 @@ TestCase {
         SystemContext.floatingWindowEnable = true
         const tab = makeTab()
         verify(!row(tab, 3).visible)
-        grabImage(tab).save(Screenshots.path("Settings-Advanced-three-rows-" + SystemContext.currentTheme))
+        grabImage(test).save(Screenshots.path("Settings-Advanced-three-rows-" + SystemContext.currentTheme))
 
         mouseClick(row(tab, 2))
         verify(row(tab, 3).visible)
         verify(row(tab, 3).switchButton.checked, "the row shows the stored floating-timer value")
         waitForRendering(tab)
-        grabImage(tab).save(Screenshots.path("Settings-Advanced-" + SystemContext.currentTheme))
+        grabImage(test).save(Screenshots.path("Settings-Advanced-" + SystemContext.currentTheme))
 
         mouseClick(row(tab, 2))
         verify(!row(tab, 3).visible)
@@ -108,6 +109,12 @@ TestCase {
     height: 440
     visible: true
     when: windowShown
+
+    // The settings page's background, which the tab lies on in the window.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.primaryColorVariant50
+    }
 
     Component {
         id: advancedTab

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Serelo 1.0
 import Serelo.Common 1.0
+import Serelo.Theme 1.0
 import SereloAppUpdate 1.0
 import SereloDataCollection 1.0
 import SereluxTest 1.0
@@ -71,7 +72,7 @@ TestCase {
 
     function shoot(name) {
         waitForRendering(tab)
-        grabImage(tab).save(Screenshots.path("Settings-Help-" + name + "-" + SystemContext.currentTheme))
+        grabImage(test).save(Screenshots.path("Settings-Help-" + name + "-" + SystemContext.currentTheme))
     }
 
     function test_statusShowsItsButtonAndLine_data() {
@@ -174,6 +175,12 @@ TestCase {
     height: 440
     visible: true
     when: windowShown
+
+    // The settings page's background, which the tab lies on in the window.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.primaryColorVariant50
+    }
 
     Component {
         id: helpTab
