@@ -5,8 +5,9 @@
 // unless SERELUX_SIMULATED_MONITORS names others, on an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_startup
 // Beside it, in a second process of the same run, a bare Qt Quick Controls window of the
-// same size and style gives the floor that the interface is compared with. Each figure
-// is printed against its target with the ratio measured/target.
+// same size and style gives the floor that the interface is compared with. Both figures
+// of both windows are printed, the first frame against its target, and the interface's
+// figures over the bare window's, the memory against its target ratio.
 #include "IsolatedHome.h"
 #include "ProgramSettings.h"
 #include "SrApplicationStartup.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -29,7 +31,6 @@
 namespace {
 
 constexpr double FirstFrameTargetSeconds = 1.5;
-constexpr double ResidentTargetMegabytes = 120;
 // The interface may hold this much more than a bare window of the same style.
 constexpr double ResidentTargetOverBare = 1.25;
 const QByteArray BareArgument("--bare-window");
@@ -76,10 +77,19 @@ std::optional<double> residentMegabytes()
 void printAgainstTarget(const char *label, std::optional<double> value, double target, const char *unit)
 {
     if (!value) {
-        std::printf("%-40s %10s\n", label, "unknown");
+        std::printf("%-44s %10s\n", label, "unknown");
         return;
     }
-    std::printf("%-40s %8.2f %-2s (target %.2f %s) %8.2fx\n", label, *value, unit, target, unit, *value / target);
+    std::printf("%-44s %8.2f %-2s (target %.2f %s) %8.2fx\n", label, *value, unit, target, unit, *value / target);
+}
+
+void printFigure(const char *label, std::optional<double> value, const char *unit)
+{
+    if (!value) {
+        std::printf("%-44s %10s\n", label, "unknown");
+        return;
+    }
+    std::printf("%-44s %8.2f %-2s\n", label, *value, unit);
 }
 
 struct StartupFigures
@@ -173,13 +183,11 @@ StartupFigures measureBareWindow(const char *program)
     return figures;
 }
 
-void printBeside(const char *label, std::optional<double> interface, std::optional<double> bare, double target)
+std::optional<double> ratio(std::optional<double> interface, std::optional<double> bare)
 {
-    if (!interface || !bare || *bare <= 0) {
-        std::printf("%-40s %10s\n", label, "unknown");
-        return;
-    }
-    std::printf("%-40s %8.2fx (target %.2fx)\n", label, *interface / *bare, target);
+    if (!interface || !bare || *bare <= 0)
+        return std::nullopt;
+    return *interface / *bare;
 }
 
 } // namespace
@@ -191,6 +199,9 @@ int main(int argc, char **argv)
 
     // The lock, the settings and the log go to a folder of this run, never the user's.
     SereluxTest::IsolatedHome home;
+    // The program keeps its files where it does in a process of its own, in the home's
+    // XDG folders (where the consent is stored), not in the folders of Qt's test mode.
+    QStandardPaths::setTestModeEnabled(false);
     storeConsent(home);
     if (!qEnvironmentVariableIsSet("SERELUX_SIMULATED_MONITORS"))
         qputenv("SERELUX_SIMULATED_MONITORS", "sensors");
@@ -209,10 +220,10 @@ int main(int argc, char **argv)
     const StartupFigures bare = measureBareWindow(argv[0]);
     printAgainstTarget("first frame of the main window", figures.firstFrameSeconds, FirstFrameTargetSeconds, "s");
     printAgainstTarget("first frame of a bare window", bare.firstFrameSeconds, FirstFrameTargetSeconds, "s");
-    printAgainstTarget("resident memory with the home page", figures.residentMegabytes, ResidentTargetMegabytes, "MB");
-    printAgainstTarget("resident memory of a bare window", bare.residentMegabytes, ResidentTargetMegabytes, "MB");
-    printBeside("first frame, interface / bare window", figures.firstFrameSeconds, bare.firstFrameSeconds, 1.0);
-    printBeside("resident memory, interface / bare window", figures.residentMegabytes, bare.residentMegabytes,
-                ResidentTargetOverBare);
+    printFigure("first frame, interface / bare window", ratio(figures.firstFrameSeconds, bare.firstFrameSeconds), "x");
+    printFigure("resident memory with the home page", figures.residentMegabytes, "MB");
+    printFigure("resident memory of a bare window", bare.residentMegabytes, "MB");
+    printAgainstTarget("resident memory, interface / bare window", ratio(figures.residentMegabytes, bare.residentMegabytes),
+                       ResidentTargetOverBare, "x");
     return 0;
 }
