@@ -192,7 +192,7 @@ int runInterface(int argc, char **argv)
                            figures);
         result = QApplication::exec();
     }
-    // Printed after the program is gone: its log may write to the same output until then.
+    // Printed once the program has closed down: the measuring process reads the last line.
     return printFigures(result, figures);
 }
 
