@@ -5,7 +5,11 @@
 // (timing, drawing the frame, handing its pixels to the texture, which is made once and
 // updated in place, and the scene graph's own work) against the target, and the same
 // frames drawn by the renderer alone into an image, the floor any element pays.
+// Beside it, a bare QML animation of the same size, with shapes of the same number turning
+// and moving, is measured the same way: what it reaches is the most the display (its
+// frame pacing, under Xvfb the software OpenGL) lets any animation show.
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -127,6 +131,79 @@ void printAgainstTarget(const char *label, double value, const char *unit, doubl
     std::printf("%-52s %8.2f %-3s (target %.2f %s) %8.2fx\n", label, value, unit, target, unit, value / target);
 }
 
+// Twelve shapes turning and moving over a full background, as in the animation, but
+// animated by Qt Quick itself.
+QByteArray bareAnimationDocument()
+{
+    return QString::fromLatin1(R"(
+        import QtQuick
+        Window {
+            width: %1; height: %1; visible: true
+            function start() { turn.start() }
+            property real phase: 0
+            NumberAnimation on phase { id: turn; running: false; from: 0; to: 1; duration: 2000; loops: Animation.Infinite }
+            Rectangle { anchors.fill: parent; color: "#1a1a33" }
+            Repeater {
+                model: 12
+                Rectangle {
+                    x: 20 + (index % 4) * 128 + phase * 64
+                    y: 60 + Math.floor(index / 4) * 160 - phase * 64
+                    width: 90; height: 60; radius: 30
+                    rotation: phase * 360
+                    color: Qt.rgba(index / 12, 0.4, 1 - index / 12, 0.9)
+                }
+            }
+        })")
+        .arg(Side)
+        .toUtf8();
+}
+
+struct FrameFigures
+{
+    int frames = 0;
+    // CPU time of the span, with and without the software OpenGL rasterizer's threads.
+    double processMs = 0;
+    double outsideSoftwareGlMs = 0;
+
+    double framesPerSecond() const { return frames * 1000.0 / MeasuredMs; }
+};
+
+// Shows window, calls its start() and counts the frames it shows in the measured span.
+FrameFigures measureFrames(QQuickWindow *window, QObject *started)
+{
+    std::atomic_int frames{0};
+    std::atomic_bool measuring{false};
+    const QMetaObject::Connection counter = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (measuring)
+                ++frames;
+        },
+        Qt::DirectConnection);
+    QEventLoop loop;
+    FrameFigures figures;
+    double processStart = 0;
+    double outsideStart = 0;
+    QMetaObject::invokeMethod(started, "start");
+    // A second to settle (first textures, shader compilation), then the measured span.
+    QTimer::singleShot(1000, &loop, [&] {
+        processStart = processCpuMs();
+        outsideStart = cpuMsOutsideSoftwareGl();
+        measuring = true;
+    });
+    QTimer::singleShot(1000 + MeasuredMs, &loop, [&] {
+        measuring = false;
+        loop.quit();
+    });
+    loop.exec();
+    QObject::disconnect(counter);
+    figures.frames = frames;
+    figures.processMs = processCpuMs() - processStart;
+    figures.outsideSoftwareGlMs = cpuMsOutsideSoftwareGl() - outsideStart;
+    window->close();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -171,46 +248,36 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::atomic_int frames{0};
-    std::atomic_bool measuring{false};
-    QObject::connect(
-        window.get(), &QQuickWindow::frameSwapped, window.get(),
-        [&] {
-            if (measuring)
-                ++frames;
-        },
-        Qt::DirectConnection);
-    double processStart = 0;
-    double elementStart = 0;
-    QMetaObject::invokeMethod(animation, "start");
-    // A second to settle (first textures, shader compilation), then the measured span.
-    QTimer::singleShot(1000, &app, [&] {
-        processStart = processCpuMs();
-        elementStart = cpuMsOutsideSoftwareGl();
-        measuring = true;
-    });
-    QTimer::singleShot(1000 + MeasuredMs, &app, [&] {
-        measuring = false;
-        app.quit();
-    });
-    app.exec();
-    const double processMs = processCpuMs() - processStart;
-    const double elementMs = cpuMsOutsideSoftwareGl() - elementStart;
+    const FrameFigures element = measureFrames(window.get(), animation);
+    window.reset();
 
-    if (frames == 0) {
+    QQmlComponent bareComponent(&engine);
+    bareComponent.setData(bareAnimationDocument(), QUrl());
+    std::unique_ptr<QQuickWindow> bareWindow(qobject_cast<QQuickWindow *>(bareComponent.create()));
+    if (!bareWindow) {
+        std::printf("cannot show the bare animation: %s\n", qPrintable(bareComponent.errorString()));
+        return 1;
+    }
+    const FrameFigures bare = measureFrames(bareWindow.get(), bareWindow.get());
+
+    if (element.frames == 0 || bare.frames == 0) {
         std::printf("no frame was rendered\n");
         return 1;
     }
-    const double fps = frames * 1000.0 / MeasuredMs;
     const double aloneMs = rendererAloneMsPerFrame(text);
-    const double elementFrameMs = elementMs / frames;
-    std::printf("%d x %d animation at %d frames a second, %d frames in %d ms\n", Side, Side, FrameRate, int(frames),
+    const double elementFrameMs = element.outsideSoftwareGlMs / element.frames;
+    std::printf("%d x %d animation at %d frames a second, %d frames in %d ms\n", Side, Side, FrameRate, element.frames,
                 MeasuredMs);
-    printAgainstTarget("frames shown per second", fps, "fps", FrameRate);
+    printAgainstTarget("frames shown per second", element.framesPerSecond(), "fps", FrameRate);
+    printAgainstTarget("frames shown per second, bare QML animation", bare.framesPerSecond(), "fps", FrameRate);
     printAgainstTarget("CPU per frame (element, scene graph, renderer)", elementFrameMs, "ms", FrameCpuTargetMs);
-    std::printf("%-52s %8.2f ms\n", "CPU per frame with the software OpenGL rasterizer", processMs / frames);
+    std::printf("%-52s %8.2f ms\n", "CPU per frame with the software OpenGL rasterizer", element.processMs / element.frames);
+    std::printf("%-52s %8.2f ms\n", "CPU per frame, bare QML animation", bare.outsideSoftwareGlMs / bare.frames);
     std::printf("%-52s %8.2f ms\n", "renderer alone per frame", aloneMs);
     if (aloneMs > 0)
         std::printf("%-52s %8.2fx\n", "ratio element/renderer alone", elementFrameMs / aloneMs);
+    // Within a frame a second of each other, the two show what the display lets through.
+    if (bare.framesPerSecond() < FrameRate - 1 && element.framesPerSecond() >= bare.framesPerSecond() - 1)
+        std::printf("the display shows no more frames of a bare animation either: its frame pacing limits both\n");
     return 0;
 }

@@ -4,9 +4,14 @@
 // consent given before, against one simulated monitor (with two, the user picks one first)
 // unless SERELUX_SIMULATED_MONITORS names others, on an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_startup
-// Beside it, in a second process of the same run, a bare Qt Quick Controls window of the
-// same size and style gives the floor that the interface is compared with. Each figure
-// is printed against its target with the ratio measured/target.
+// Beside it, a bare Qt Quick Controls window of the same size and style gives the floor
+// that the interface is compared with. Each is measured in processes of its own, twice in
+// its own home folder: the first start fills the caches there (compiled QML, shaders,
+// the media framework's plug-in list) and the later start finds them, as every start after
+// the first does. The figures of both windows are printed, the first frame against its
+// target, and the interface's figures over the bare window's, the memory against its
+// target ratio. Beside the time to the first frame, the CPU time spent until then tells
+// the work apart from the waiting on a machine that runs other work too.
 #include "IsolatedHome.h"
 #include "ProgramSettings.h"
 #include "SrApplicationStartup.h"
@@ -19,6 +24,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <cstdio>
@@ -29,17 +35,29 @@
 namespace {
 
 constexpr double FirstFrameTargetSeconds = 1.5;
-constexpr double ResidentTargetMegabytes = 120;
 // The interface may hold this much more than a bare window of the same style.
 constexpr double ResidentTargetOverBare = 1.25;
 const QByteArray BareArgument("--bare-window");
+const QByteArray InterfaceArgument("--interface");
 constexpr int GiveUpAfterMs = 120000;
+
+double clockSeconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 double bootClockSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return clockSeconds(CLOCK_BOOTTIME);
+}
+
+// CPU time of all the process's threads so far. Unlike the time to the first frame, it
+// hardly moves with what else the machine runs.
+double processCpuSeconds()
+{
+    return clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // When this process started, on the clock of bootClockSeconds(): field 22 of
@@ -73,22 +91,14 @@ std::optional<double> residentMegabytes()
     return std::nullopt;
 }
 
-void printAgainstTarget(const char *label, std::optional<double> value, double target, const char *unit)
-{
-    if (!value) {
-        std::printf("%-40s %10s\n", label, "unknown");
-        return;
-    }
-    std::printf("%-40s %8.2f %-2s (target %.2f %s) %8.2fx\n", label, *value, unit, target, unit, *value / target);
-}
-
 struct StartupFigures
 {
     std::optional<double> firstFrameSeconds;
+    std::optional<double> firstFrameCpuSeconds;
     std::optional<double> residentMegabytes;
 };
 
-// Watches a window until its first frame is out and `ready` holds; then takes both
+// Watches a window until its first frame is out and `ready` holds; then takes the
 // figures and ends the event loop.
 class StartupProbe : public QObject
 {
@@ -97,10 +107,12 @@ public:
         : m_ready(std::move(ready))
         , m_figures(figures)
     {
-        // frameSwapped comes from the render thread: only the time is taken there.
+        // frameSwapped comes from the render thread: only the times are taken there.
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            if (m_frameSeconds.load() == 0)
+            if (m_frameSeconds.load() == 0) {
+                m_frameCpuSeconds = processCpuSeconds();
                 m_frameSeconds = bootClockSeconds();
+            }
             QMetaObject::invokeMethod(this, &StartupProbe::finishWhenStarted, Qt::QueuedConnection);
         }, Qt::DirectConnection);
         // Rechecked often: what `ready` watches has no one signal.
@@ -108,7 +120,7 @@ public:
         connect(poll, &QTimer::timeout, this, &StartupProbe::finishWhenStarted);
         poll->start(50);
         QTimer::singleShot(GiveUpAfterMs, this, [] {
-            std::printf("start-up did not finish within %d s\n", GiveUpAfterMs / 1000);
+            std::fprintf(stderr, "start-up did not finish within %d s\n", GiveUpAfterMs / 1000);
             QCoreApplication::exit(1);
         });
     }
@@ -121,6 +133,7 @@ private:
         m_finished = true;
         if (const std::optional<double> started = processStartSeconds())
             m_figures.firstFrameSeconds = m_frameSeconds.load() - *started;
+        m_figures.firstFrameCpuSeconds = m_frameCpuSeconds.load();
         m_figures.residentMegabytes = residentMegabytes();
         QCoreApplication::exit(0);
     }
@@ -128,8 +141,17 @@ private:
     std::function<bool()> m_ready;
     StartupFigures &m_figures;
     std::atomic<double> m_frameSeconds = 0;
+    std::atomic<double> m_frameCpuSeconds = 0;
     bool m_finished = false;
 };
+
+// Prints what the run took, for the process that started it to read.
+int printFigures(int result, const StartupFigures &figures)
+{
+    std::printf("%f %f %f\n", figures.firstFrameSeconds.value_or(-1), figures.firstFrameCpuSeconds.value_or(-1),
+                figures.residentMegabytes.value_or(-1));
+    return result;
+}
 
 // The floor: a window of the interface's size and controls style (the program's style
 // file is in this program's resources too), with one label, and nothing of the program.
@@ -152,34 +174,90 @@ int runBareWindow(int argc, char **argv)
         return 1;
     StartupFigures figures;
     StartupProbe probe(window, [] { return true; }, figures);
-    const int result = QApplication::exec();
-    std::printf("%f %f\n", figures.firstFrameSeconds.value_or(-1), figures.residentMegabytes.value_or(-1));
-    return result;
+    return printFigures(QApplication::exec(), figures);
 }
 
-// The bare window's figures, from a run of this program in that role.
-StartupFigures measureBareWindow(const char *program)
+// The program's own start-up, past the welcome to the home page, in the home folder this
+// process was given.
+int runInterface(int argc, char **argv)
 {
-    QProcess bare;
-    bare.start(QString::fromLocal8Bit(program), {QString::fromLatin1(BareArgument)});
     StartupFigures figures;
-    if (!bare.waitForFinished(GiveUpAfterMs) || bare.exitCode() != 0)
-        return figures;
-    const QList<QByteArray> values = bare.readAllStandardOutput().trimmed().split('\n').constLast().split(' ');
-    if (values.size() == 2) {
-        figures.firstFrameSeconds = values[0].toDouble();
-        figures.residentMegabytes = values[1].toDouble();
+    int result = 0;
+    {
+        SrApplicationStartup startup(argc, argv);
+        if (const int failure = startup.start())
+            return failure;
+        // Past the welcome: the start-up step has chosen the monitor for the home page.
+        StartupProbe probe(startup.mainWindow(), [] { return SystemContext::getInstance()->currentMonitorModel() != nullptr; },
+                           figures);
+        result = QApplication::exec();
     }
+    // Printed once the program has closed down: the measuring process reads the last line.
+    return printFigures(result, figures);
+}
+
+// The figures of a run of this program in the given role.
+StartupFigures measure(const char *program, const QByteArray &role)
+{
+    QProcess run;
+    // The program's log and warnings go to this run's error output, the figures come alone.
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QString::fromLocal8Bit(program), {QString::fromLatin1(role)});
+    StartupFigures figures;
+    if (!run.waitForFinished(GiveUpAfterMs + 10000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return figures;
+    const QList<QByteArray> values = run.readAllStandardOutput().trimmed().split('\n').constLast().split(' ');
+    if (values.size() != 3 || !std::all_of(values.cbegin(), values.cend(), [](const QByteArray &value) { return value.toDouble() > 0; }))
+        return figures;
+    figures.firstFrameSeconds = values[0].toDouble();
+    figures.firstFrameCpuSeconds = values[1].toDouble();
+    figures.residentMegabytes = values[2].toDouble();
     return figures;
 }
 
-void printBeside(const char *label, std::optional<double> interface, std::optional<double> bare, double target)
+struct Starts
 {
-    if (!interface || !bare || *bare <= 0) {
-        std::printf("%-40s %10s\n", label, "unknown");
-        return;
-    }
-    std::printf("%-40s %8.2fx (target %.2fx)\n", label, *interface / *bare, target);
+    StartupFigures first;
+    StartupFigures later;
+};
+
+// Two starts in a home folder of their own: the first with empty caches, the later one
+// with what the first left there.
+Starts measureTwice(const char *program, const QByteArray &role, void (*prepare)(const SereluxTest::IsolatedHome &))
+{
+    const SereluxTest::IsolatedHome home;
+    prepare(home);
+    Starts starts;
+    starts.first = measure(program, role);
+    starts.later = measure(program, role);
+    return starts;
+}
+
+std::optional<double> ratio(std::optional<double> interface, std::optional<double> bare)
+{
+    if (!interface || !bare || *bare <= 0)
+        return std::nullopt;
+    return *interface / *bare;
+}
+
+void printCell(std::optional<double> value, const char *unit)
+{
+    if (value)
+        std::printf(" %10.2f %-2s", *value, unit);
+    else
+        std::printf(" %13s", "unknown");
+}
+
+// One row: the figure at the first and at a later start, and its target.
+void printRow(const char *label, std::optional<double> first, std::optional<double> later, const char *unit,
+              std::optional<double> target = std::nullopt)
+{
+    std::printf("%-40s", label);
+    printCell(first, unit);
+    printCell(later, unit);
+    if (target)
+        std::printf("   (target %.2f %s)", *target, unit);
+    std::printf("\n");
 }
 
 } // namespace
@@ -188,31 +266,33 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && QByteArray(argv[1]) == BareArgument)
         return runBareWindow(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == InterfaceArgument)
+        return runInterface(argc, argv);
 
-    // The lock, the settings and the log go to a folder of this run, never the user's.
-    SereluxTest::IsolatedHome home;
-    storeConsent(home);
+    const QCoreApplication coordinator(argc, argv);
+    // The lock, the settings, the log and the caches go to folders of this run, never the
+    // user's; the program's processes inherit them.
     if (!qEnvironmentVariableIsSet("SERELUX_SIMULATED_MONITORS"))
         qputenv("SERELUX_SIMULATED_MONITORS", "sensors");
+    const Starts interface = measureTwice(argv[0], InterfaceArgument, storeConsent);
+    const Starts bare = measureTwice(argv[0], BareArgument, [](const SereluxTest::IsolatedHome &) {});
 
-    StartupFigures figures;
-    {
-        SrApplicationStartup startup(argc, argv);
-        if (const int failure = startup.start())
-            return failure;
-        // Past the welcome: the start-up step has chosen the monitor for the home page.
-        StartupProbe probe(startup.mainWindow(), [] { return SystemContext::getInstance()->currentMonitorModel() != nullptr; },
-                           figures);
-        if (const int failure = QApplication::exec())
-            return failure;
-    }
-    const StartupFigures bare = measureBareWindow(argv[0]);
-    printAgainstTarget("first frame of the main window", figures.firstFrameSeconds, FirstFrameTargetSeconds, "s");
-    printAgainstTarget("first frame of a bare window", bare.firstFrameSeconds, FirstFrameTargetSeconds, "s");
-    printAgainstTarget("resident memory with the home page", figures.residentMegabytes, ResidentTargetMegabytes, "MB");
-    printAgainstTarget("resident memory of a bare window", bare.residentMegabytes, ResidentTargetMegabytes, "MB");
-    printBeside("first frame, interface / bare window", figures.firstFrameSeconds, bare.firstFrameSeconds, 1.0);
-    printBeside("resident memory, interface / bare window", figures.residentMegabytes, bare.residentMegabytes,
-                ResidentTargetOverBare);
+    std::printf("%-40s %13s %13s\n", "", "first start", "later start");
+    printRow("first frame of the main window", interface.first.firstFrameSeconds, interface.later.firstFrameSeconds,
+             "s", FirstFrameTargetSeconds);
+    printRow("first frame of a bare window", bare.first.firstFrameSeconds, bare.later.firstFrameSeconds, "s",
+             FirstFrameTargetSeconds);
+    printRow("first frame, interface / bare window", ratio(interface.first.firstFrameSeconds, bare.first.firstFrameSeconds),
+             ratio(interface.later.firstFrameSeconds, bare.later.firstFrameSeconds), "x");
+    printRow("CPU time to the first frame, interface", interface.first.firstFrameCpuSeconds,
+             interface.later.firstFrameCpuSeconds, "s");
+    printRow("CPU time to the first frame, bare window", bare.first.firstFrameCpuSeconds, bare.later.firstFrameCpuSeconds,
+             "s");
+    printRow("resident memory with the home page", interface.first.residentMegabytes, interface.later.residentMegabytes,
+             "MB");
+    printRow("resident memory of a bare window", bare.first.residentMegabytes, bare.later.residentMegabytes, "MB");
+    printRow("resident memory, interface / bare window",
+             ratio(interface.first.residentMegabytes, bare.first.residentMegabytes),
+             ratio(interface.later.residentMegabytes, bare.later.residentMegabytes), "x", ResidentTargetOverBare);
     return 0;
 }

@@ -179,6 +179,9 @@ void TestLottieAnimation::initTestCase()
     QVERIFY(!fixtureBytes().isEmpty());
     QVERIFY(writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40))));
     QVERIFY(writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40))));
+    const QByteArray sixty = fixtureBytes().replace(R"("fr": 30)", R"("fr": 60)");
+    QVERIFY(sixty != fixtureBytes());
+    QVERIFY(writeFile(m_files.filePath(QStringLiteral("sixty.json")), sixty));
 }
 
 void TestLottieAnimation::init()
@@ -677,20 +680,29 @@ void TestLottieAnimation::playsInReverse()
 
 void TestLottieAnimation::ticksAtTheFrameRate_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<double>("frameRate");
     QTest::addColumn<double>("shownRate");
     QTest::addColumn<int>("interval");
 
-    QTest::newRow("the file's rate") << 30.0 << 30.0 << 33;
-    QTest::newRow("sixty") << 60.0 << 60.0 << 16;
-    QTest::newRow("seven") << 7.0 << 7.0 << 142;
-    QTest::newRow("240: the shortest tick") << 240.0 << 240.0 << 5;
-    QTest::newRow("1000: no shorter") << 1000.0 << 1000.0 << 5;
-    QTest::newRow("zero: the file's rate") << 0.0 << 30.0 << 33;
+    const QString thirty; // the fixture, at 30 frames a second
+    const QString sixty = QStringLiteral("sixty.json");
+    QTest::newRow("the file's rate") << thirty << 30.0 << 30.0 << 33;
+    QTest::newRow("sixty") << thirty << 60.0 << 60.0 << 16;
+    QTest::newRow("seven") << thirty << 7.0 << 7.0 << 142;
+    QTest::newRow("240: the shortest tick") << thirty << 240.0 << 240.0 << 5;
+    QTest::newRow("1000: no shorter") << thirty << 1000.0 << 1000.0 << 5;
+    QTest::newRow("zero: the file's rate") << thirty << 0.0 << 30.0 << 33;
+    // The file's rate is read already, so the request changes no value, but the tick
+    // must leave the rate it had before the file.
+    QTest::newRow("a sixty file's own rate") << sixty << 60.0 << 60.0 << 16;
+    QTest::newRow("zero: a sixty file's rate") << sixty << 0.0 << 60.0 << 16;
+    QTest::newRow("thirty for a sixty file") << sixty << 30.0 << 30.0 << 33;
 }
 
 void TestLottieAnimation::ticksAtTheFrameRate()
 {
+    QFETCH(QString, file);
     QFETCH(double, frameRate);
     QFETCH(double, shownRate);
     QFETCH(int, interval);
@@ -698,7 +710,7 @@ void TestLottieAnimation::ticksAtTheFrameRate()
     Scene scene;
     QObject *animation = scene.animation();
     QVERIFY(animation);
-    animation->setProperty("source", Halves);
+    animation->setProperty("source", file.isEmpty() ? Halves : QUrl::fromLocalFile(m_files.filePath(file)));
     animation->setProperty("frameRate", frameRate);
     QCOMPARE(animation->property("frameRate").toDouble(), shownRate);
     const auto *tick = animation->findChild<QTimer *>();

@@ -74,6 +74,7 @@ public:
     void setRunningFlag(bool running);
     void setPlaybackState(XLottieAnimation::PlaybackState state);
     void restartTick();
+    void tickAt(double rate);
     void tick();
     void load(const QUrl &url);
     // The renderer's animation of the file's bytes, or none with the reason logged.
@@ -184,6 +185,15 @@ void XLottieAnimationPrivate::restartTick()
         timer.start();
         tick();
     });
+}
+
+void XLottieAnimationPrivate::tickAt(double rate)
+{
+    const int interval = std::max(static_cast<int>(1000 / rate), MinimumInterval);
+    // A new interval restarts an active timer, which would put the next frame off for
+    // nothing when the interval stays.
+    if (timer.interval() != interval)
+        timer.setInterval(interval);
 }
 
 void XLottieAnimationPrivate::tick()
@@ -470,6 +480,10 @@ double XLottieAnimation::frameRate() const
 void XLottieAnimation::setFrameRate(double frameRate)
 {
     const double rate = isZero(frameRate) ? d->animationFrameRate : frameRate;
+    // The tick follows the rate asked for even when the rate read stays: a file loaded
+    // while the rate followed the file (a 60 frames a second one, say) left the tick at
+    // the rate before, and asking for the file's own rate must not keep it there.
+    d->tickAt(rate);
     if (fuzzyEqual(rate, d->effectiveFrameRate())) {
         if (frameRate == 0)
             d->frameRate = 0;
@@ -477,7 +491,6 @@ void XLottieAnimation::setFrameRate(double frameRate)
     }
     d->frameRate = frameRate;
     Q_EMIT frameRateChanged();
-    d->timer.setInterval(std::max(static_cast<int>(1000 / rate), MinimumInterval));
 }
 
 void XLottieAnimation::resetFrameRate()
