@@ -2,60 +2,16 @@
 #include "PrivateBus.h"
 #include "SrQmlRegistrations.h"
 #include "TrayHost.h"
+#include "TrayItem.h"
 #include "XEnvironment.h"
 
 #include <QApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
-#include <QDBusVariant>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-const QString ItemPath = QStringLiteral("/StatusNotifierItem");
-const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
-
-struct MenuEntry
-{
-    int id = 0;
-    QString label;
-    bool separator = false;
-};
-
-// One node of a menu layout, (ia{sv}av), with the visible entries under it in order.
-void readLayout(const QDBusArgument &argument, QList<MenuEntry> &entries)
-{
-    int id = 0;
-    QVariantMap properties;
-    argument.beginStructure();
-    argument >> id >> properties;
-    argument.beginArray();
-    QList<QDBusArgument> children;
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        children.append(child.variant().value<QDBusArgument>());
-    }
-    argument.endArray();
-    argument.endStructure();
-    if (id != 0 && properties.value(QStringLiteral("visible"), true).toBool()) {
-        entries.append({id, properties.value(QStringLiteral("label")).toString(),
-                        properties.value(QStringLiteral("type")).toString() == QLatin1String("separator")});
-    }
-    for (const QDBusArgument &child : std::as_const(children))
-        readLayout(child, entries);
-}
-
-} // namespace
 
 // The tray icon as a desktop's tray host sees it over D-Bus: it registers with the host,
 // its tool tip and menu follow the timer, and choosing an entry works the timer.
@@ -75,14 +31,6 @@ private Q_SLOTS:
     void menuFollowsTheTimer();
 
 private:
-    // Sends the call as a tray host would, from a connection of its own, and lets the
-    // item, which lives on this thread, answer while waiting.
-    QDBusMessage ask(const QDBusMessage &call);
-    QVariant itemProperty(const QString &name);
-    QList<MenuEntry> menu();
-    QString toolTipTitle();
-    void choose(const QString &label);
-
     SereluxTest::PrivateBus &m_bus;
     std::unique_ptr<SereluxTest::TrayHost> m_host;
     QQmlEngine *m_engine = nullptr;
@@ -117,86 +65,18 @@ void tst_TrayIcon::cleanupTestCase()
     m_host.reset();
 }
 
-QDBusMessage tst_TrayIcon::ask(const QDBusMessage &call)
-{
-    QDBusPendingCall pending = m_bus.connect(QStringLiteral("tray reader")).asyncCall(call);
-    QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000);
-    return pending.reply();
-}
-
-QVariant tst_TrayIcon::itemProperty(const QString &name)
-{
-    QDBusMessage get = QDBusMessage::createMethodCall(m_host->lastItem(), ItemPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << ItemInterface << name;
-    const QDBusMessage reply = ask(get);
-    return reply.arguments().value(0).value<QDBusVariant>().variant();
-}
-
-// The tool tip is (sa(iiay)ss): icon name, icon pixmaps, title, text.
-QString tst_TrayIcon::toolTipTitle()
-{
-    const QDBusArgument toolTip = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
-    QString iconName;
-    QString title;
-    toolTip.beginStructure();
-    toolTip >> iconName;
-    toolTip.beginArray();
-    while (!toolTip.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray pixels;
-        toolTip.beginStructure();
-        toolTip >> width >> height >> pixels;
-        toolTip.endStructure();
-    }
-    toolTip.endArray();
-    toolTip >> title;
-    return title;
-}
-
-QList<MenuEntry> tst_TrayIcon::menu()
-{
-    const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-    QDBusMessage getLayout =
-        QDBusMessage::createMethodCall(m_host->lastItem(), menuPath, MenuInterface, QStringLiteral("GetLayout"));
-    getLayout << 0 << -1 << QStringList();
-    const QDBusMessage reply = ask(getLayout);
-    QList<MenuEntry> entries;
-    if (reply.arguments().size() == 2)
-        readLayout(reply.arguments().at(1).value<QDBusArgument>(), entries);
-    return entries;
-}
-
-void tst_TrayIcon::choose(const QString &label)
-{
-    const QList<MenuEntry> entries = menu();
-    const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const MenuEntry &e) { return e.label == label; });
-    QVERIFY2(entry != entries.cend(), qPrintable(label));
-    const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-    QDBusMessage event = QDBusMessage::createMethodCall(m_host->lastItem(), menuPath, MenuInterface, QStringLiteral("Event"));
-    event << entry->id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
-    ask(event);
-}
-
 void tst_TrayIcon::menuFollowsTheTimer()
 {
-    const auto labels = [this] {
-        QStringList shown;
-        for (const MenuEntry &entry : menu())
-            shown.append(entry.separator ? QStringLiteral("-") : entry.label);
-        return shown;
-    };
-    QTRY_COMPARE(labels(), (QStringList{"Start timer", "-", "Open Serelux", "-", "Exit Serelux"}));
-    QCOMPARE(toolTipTitle(), QStringLiteral("Serelux"));
+    SereluxTest::TrayItem item(m_bus, m_host->lastItem());
+    QTRY_COMPARE(item.shownLabels(), (QStringList{"Start timer", "-", "Open Serelux", "-", "Exit Serelux"}));
+    QCOMPARE(item.toolTipTitle(), QStringLiteral("Serelux"));
 
-    choose(QStringLiteral("Start timer"));
+    QVERIFY(item.choose(QStringLiteral("Start timer")));
     QTRY_COMPARE(m_controller->property("isRunning").toBool(), true);
-    QTRY_COMPARE(labels(), (QStringList{"Pause timer", "Cancel timer", "-", "Open Serelux", "-", "Exit Serelux"}));
-    QTRY_VERIFY(toolTipTitle().startsWith(QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time ")));
+    QTRY_COMPARE(item.shownLabels(), (QStringList{"Pause timer", "Cancel timer", "-", "Open Serelux", "-", "Exit Serelux"}));
+    QTRY_VERIFY(item.toolTipTitle().startsWith(QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time ")));
 
-    choose(QStringLiteral("Cancel timer"));
+    QVERIFY(item.choose(QStringLiteral("Cancel timer")));
     QTRY_COMPARE(m_controller->property("isRunning").toBool(), false);
 }
 
