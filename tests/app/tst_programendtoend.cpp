@@ -105,8 +105,8 @@ private:
     enum class Shot { WhenStill, AtOnce };
 
     // Starts the program in the test's home, on the test's bus, and waits for its window
-    // and its tray item.
-    bool start();
+    // and its tray item. The run's screenshots are named after it.
+    bool start(const QString &run);
     bool mainWindowShown();
     QRect mainWindow();
     bool click(QPoint inWindow);
@@ -117,8 +117,10 @@ private:
     // Scrolls the page's text to its end, ticks the check box there and accepts; true
     // once the page has gone.
     bool accept();
+    // From the first consent page, each accepted, through the welcome to the home page.
+    bool throughTheConsentToHome(const QStringList &consentPages);
     // The area once something is drawn in it, and unless AtOnce, once the picture holds
-    // still or has kept moving for a while.
+    // still or has kept moving for a while; numbered in the order of the run's steps.
     bool shoot(const QString &step, Shot when = Shot::WhenStill);
     bool shoot(const QString &step, const QRect &area, Shot when = Shot::WhenStill);
     // The program has ended by itself, normally, with 0; the settings it sealed hold the
@@ -133,6 +135,8 @@ private:
     std::unique_ptr<QProcess> m_program;
     // The X window of the program's main window, the same while it is minimised.
     QString m_window;
+    QString m_run;
+    int m_shots = 0;
 };
 
 void tst_ProgramEndToEnd::initTestCase()
@@ -169,8 +173,10 @@ void tst_ProgramEndToEnd::cleanup()
     m_window.clear();
 }
 
-bool tst_ProgramEndToEnd::start()
+bool tst_ProgramEndToEnd::start(const QString &run)
 {
+    m_run = run;
+    m_shots = 0;
     const int itemsBefore = m_trayHost->registeredItems();
     m_program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -247,6 +253,19 @@ bool tst_ProgramEndToEnd::accept()
     return click(AcceptButton) && !waitForScreen(window, [&](const QImage &shown) { return shown != page; }).isNull();
 }
 
+bool tst_ProgramEndToEnd::throughTheConsentToHome(const QStringList &consentPages)
+{
+    if (!waitForTitleBar(true))
+        return false;
+    for (const QString &page : consentPages) {
+        if (!shoot(page) || !accept())
+            return false;
+    }
+    // The welcome has no title bar, and lasts a few seconds; the home page brings it back.
+    return waitForTitleBar(false) && shoot(QStringLiteral("welcome"), Shot::AtOnce) && waitForTitleBar(true)
+        && shoot(QStringLiteral("home"));
+}
+
 bool tst_ProgramEndToEnd::shoot(const QString &step, Shot when)
 {
     return shoot(step, mainWindow(), when);
@@ -269,7 +288,7 @@ bool tst_ProgramEndToEnd::shoot(const QString &step, const QRect &area, Shot whe
             break;
     }
     QDir().mkpath(QStringLiteral(SERELUX_SCREENSHOT_FOLDER));
-    return shot.save(QStringLiteral(SERELUX_SCREENSHOT_FOLDER "/EndToEnd-%1.png").arg(step));
+    return shot.save(QStringLiteral(SERELUX_SCREENSHOT_FOLDER "/EndToEnd-%1-%2-%3.png").arg(m_run).arg(++m_shots).arg(step));
 }
 
 void tst_ProgramEndToEnd::verifyEndedWithTheConsentStored()
@@ -291,18 +310,9 @@ void tst_ProgramEndToEnd::firstStartToQuitWithTheCountdownRunning()
 {
     // The badge is the user's choice in the settings, off at first.
     programSettings(*m_home)->setValue(QStringLiteral("app/FloatingWindowEnable"), true);
-    QVERIFY(start());
+    QVERIFY(start(QStringLiteral("first-start")));
     QCOMPARE(mainWindow().size(), WindowSize);
-    QVERIFY(waitForTitleBar(true));
-    QVERIFY(shoot(QStringLiteral("first-start-1-licence")));
-    QVERIFY(accept());
-    QVERIFY(shoot(QStringLiteral("first-start-2-privacy")));
-    QVERIFY(accept());
-    // The welcome has no title bar, and lasts a few seconds; the home page brings it back.
-    QVERIFY(waitForTitleBar(false));
-    QVERIFY(shoot(QStringLiteral("first-start-3-welcome"), Shot::AtOnce));
-    QVERIFY(waitForTitleBar(true));
-    QVERIFY(shoot(QStringLiteral("first-start-4-home")));
+    QVERIFY(throughTheConsentToHome({QStringLiteral("licence"), QStringLiteral("privacy")}));
 
     QVERIFY(click(StartButton));
     TrayItem tray(*m_bus, m_trayHost->lastItem());
@@ -310,7 +320,7 @@ void tst_ProgramEndToEnd::firstStartToQuitWithTheCountdownRunning()
     // Shot counting down.
     const QString started = tray.toolTipTitle();
     QTRY_VERIFY_WITH_TIMEOUT(tray.toolTipTitle() != started, StepTimeoutMs);
-    QVERIFY(shoot(QStringLiteral("first-start-5-countdown")));
+    QVERIFY(shoot(QStringLiteral("countdown")));
 
     // Minimised, the window leaves the screen and the badge counts down in its place.
     QVERIFY(click(MinimiseButton));
@@ -323,19 +333,19 @@ void tst_ProgramEndToEnd::firstStartToQuitWithTheCountdownRunning()
             return badge.size() == BadgeSize;
         }(),
         StepTimeoutMs);
-    QVERIFY(shoot(QStringLiteral("first-start-6-badge"), badge));
+    QVERIFY(shoot(QStringLiteral("badge"), badge));
 
     // Brought back from the tray, the window takes the badge's place again.
     QVERIFY(tray.choose(QStringLiteral("Open Serelux")));
     QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(m_program->processId()), QStringList{m_window}, StepTimeoutMs);
-    QVERIFY(shoot(QStringLiteral("first-start-7-restored")));
+    QVERIFY(shoot(QStringLiteral("restored")));
 
     // While the countdown runs, quitting asks first.
     const QRect window = mainWindow();
     const QImage beforeDialog = grabScreen(window);
     QVERIFY(tray.choose(QStringLiteral("Exit Serelux")));
     QVERIFY(!waitForScreen(window, [&](const QImage &shown) { return shown != beforeDialog; }).isNull());
-    QVERIFY(shoot(QStringLiteral("first-start-8-quit-dialog")));
+    QVERIFY(shoot(QStringLiteral("quit-dialog")));
     QVERIFY(click(DialogLeftButton));
     verifyEndedWithTheConsentStored();
 }
@@ -343,14 +353,8 @@ void tst_ProgramEndToEnd::firstStartToQuitWithTheCountdownRunning()
 void tst_ProgramEndToEnd::licenceAnsweredBeforeClosedFromTheTitleBar()
 {
     programSettings(*m_home)->setValue(QStringLiteral("eulaVersion"), 1);
-    QVERIFY(start());
-    QVERIFY(waitForTitleBar(true));
-    QVERIFY(shoot(QStringLiteral("licence-answered-before-1-privacy")));
-    QVERIFY(accept());
-    QVERIFY(waitForTitleBar(false));
-    QVERIFY(shoot(QStringLiteral("licence-answered-before-2-welcome"), Shot::AtOnce));
-    QVERIFY(waitForTitleBar(true));
-    QVERIFY(shoot(QStringLiteral("licence-answered-before-3-home")));
+    QVERIFY(start(QStringLiteral("licence-answered-before")));
+    QVERIFY(throughTheConsentToHome({QStringLiteral("privacy")}));
 
     // Without keep-running, closing the window ends the program.
     QVERIFY(click(CloseButton));
