@@ -41,6 +41,7 @@ const QSize BadgeSize(100, 49);
 const QPoint TextPanel(160, 250);
 const QPoint CheckBoxAtTheEnd(45, 414);
 const QPoint AcceptButton(216, 512);
+// The title bar's icon, name and buttons: one plain colour where a page hides the bar.
 const QRect TitleBar(20, 5, 280, 25);
 const QPoint MinimiseButton(260, 15);
 const QPoint CloseButton(290, 15);
