@@ -25,6 +25,8 @@ packages=(
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
   # real clicks on the X server in the interface's desktop tests
   xdotool
+  # a window manager for the end-to-end test, which minimises and restores the real window
+  openbox
   # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
   librsvg2-bin sox lame bc
   # bringing the interface translations in step with the sources (update_translations)

@@ -2,75 +2,45 @@
 #include "PrivateBus.h"
 #include "SrQmlRegistrations.h"
 #include "TrayHost.h"
+#include "TrayItem.h"
 #include "XEnvironment.h"
 
 #include <QApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
-#include <QDBusVariant>
 #include <QImage>
 #include <QPixmap>
+#include <QtEndian>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <memory>
 
 namespace {
 
-const QString ItemPath = QStringLiteral("/StatusNotifierItem");
-const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
-
 // The timer's statuses, as its controller numbers them.
 enum TimerStatus { Ready, Start, Pause, FinalSec, Rest };
-
-// An image as the item publishes it: ARGB32, each pixel in network byte order.
-struct ItemImage
-{
-    int width = 0;
-    int height = 0;
-    QByteArray pixels;
-
-    bool operator==(const ItemImage &other) const = default;
-};
 
 // What a tray host shows of the item: the icon (its images, one per size) and the tool tip.
 struct Appearance
 {
-    QList<ItemImage> icon;
+    QList<SereluxTest::TrayItem::Image> icon;
     QString toolTip;
 
     bool operator==(const Appearance &other) const = default;
 };
 
-// An image array, a(iiay).
-QList<ItemImage> readImages(const QDBusArgument &argument)
+Appearance appearanceOf(SereluxTest::TrayItem &item)
 {
-    QList<ItemImage> images;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        ItemImage image;
-        argument.beginStructure();
-        argument >> image.width >> image.height >> image.pixels;
-        argument.endStructure();
-        images.append(image);
-    }
-    argument.endArray();
-    return images;
+    return {item.icon(), item.toolTipTitle()};
 }
 
 // A shipped image in the item's form. It goes through a pixmap, as the icon holds it, so
 // that half-transparent pixels take the same rounding.
-ItemImage shippedImage(const QString &name)
+SereluxTest::TrayItem::Image shippedImage(const QString &name)
 {
     const QImage image = QPixmap(QStringLiteral(":/image/png/") + name).toImage().convertToFormat(QImage::Format_ARGB32);
-    ItemImage shipped{image.width(), image.height(), {}};
+    SereluxTest::TrayItem::Image shipped{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -96,37 +66,6 @@ public Q_SLOTS:
     void newToolTip() { ++newToolTips; }
 };
 
-struct MenuEntry
-{
-    int id = 0;
-    QString label;
-    bool separator = false;
-};
-
-// One node of a menu layout, (ia{sv}av), with the visible entries under it in order.
-void readLayout(const QDBusArgument &argument, QList<MenuEntry> &entries)
-{
-    int id = 0;
-    QVariantMap properties;
-    argument.beginStructure();
-    argument >> id >> properties;
-    argument.beginArray();
-    QList<QDBusArgument> children;
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        children.append(child.variant().value<QDBusArgument>());
-    }
-    argument.endArray();
-    argument.endStructure();
-    if (id != 0 && properties.value(QStringLiteral("visible"), true).toBool()) {
-        entries.append({id, properties.value(QStringLiteral("label")).toString(),
-                        properties.value(QStringLiteral("type")).toString() == QLatin1String("separator")});
-    }
-    for (const QDBusArgument &child : std::as_const(children))
-        readLayout(child, entries);
-}
-
 } // namespace
 
 // The tray icon as a desktop's tray host sees it over D-Bus: it registers with the host,
@@ -149,15 +88,6 @@ private Q_SLOTS:
     void iconAndToolTipFollowTheStatus();
 
 private:
-    // Sends the call as a tray host would, from a connection of its own, and lets the
-    // item, which lives on this thread, answer while waiting.
-    QDBusMessage ask(const QDBusMessage &call);
-    QVariant itemProperty(const QString &name);
-    QList<MenuEntry> menu();
-    QString toolTipTitle();
-    Appearance appearance();
-    void choose(const QString &label);
-
     SereluxTest::PrivateBus &m_bus;
     std::unique_ptr<SereluxTest::TrayHost> m_host;
     QQmlEngine *m_engine = nullptr;
@@ -192,83 +122,18 @@ void tst_TrayIcon::cleanupTestCase()
     m_host.reset();
 }
 
-QDBusMessage tst_TrayIcon::ask(const QDBusMessage &call)
-{
-    QDBusPendingCall pending = m_bus.connect(QStringLiteral("tray reader")).asyncCall(call);
-    const bool answered = QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000);
-    return answered ? pending.reply() : QDBusMessage();
-}
-
-QVariant tst_TrayIcon::itemProperty(const QString &name)
-{
-    QDBusMessage get = QDBusMessage::createMethodCall(m_host->lastItem(), ItemPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << ItemInterface << name;
-    const QDBusMessage reply = ask(get);
-    return reply.arguments().value(0).value<QDBusVariant>().variant();
-}
-
-// The tool tip is (sa(iiay)ss): icon name, icon images, title, text.
-QString tst_TrayIcon::toolTipTitle()
-{
-    const QDBusArgument toolTip = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
-    QString iconName;
-    QString title;
-    toolTip.beginStructure();
-    toolTip >> iconName;
-    readImages(toolTip);
-    toolTip >> title;
-    return title;
-}
-
-// Qt names no icon here (no theme icon, no host that wants files): the images carry it.
-Appearance tst_TrayIcon::appearance()
-{
-    return {readImages(itemProperty(QStringLiteral("IconPixmap")).value<QDBusArgument>()), toolTipTitle()};
-}
-
-QList<MenuEntry> tst_TrayIcon::menu()
-{
-    const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-    QDBusMessage getLayout =
-        QDBusMessage::createMethodCall(m_host->lastItem(), menuPath, MenuInterface, QStringLiteral("GetLayout"));
-    getLayout << 0 << -1 << QStringList();
-    const QDBusMessage reply = ask(getLayout);
-    QList<MenuEntry> entries;
-    if (reply.arguments().size() == 2)
-        readLayout(reply.arguments().at(1).value<QDBusArgument>(), entries);
-    return entries;
-}
-
-void tst_TrayIcon::choose(const QString &label)
-{
-    const QList<MenuEntry> entries = menu();
-    const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const MenuEntry &e) { return e.label == label; });
-    QVERIFY2(entry != entries.cend(), qPrintable(label));
-    const QString menuPath = itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
-    QDBusMessage event = QDBusMessage::createMethodCall(m_host->lastItem(), menuPath, MenuInterface, QStringLiteral("Event"));
-    event << entry->id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
-    ask(event);
-}
-
 void tst_TrayIcon::menuFollowsTheTimer()
 {
-    const auto labels = [this] {
-        QStringList shown;
-        for (const MenuEntry &entry : menu())
-            shown.append(entry.separator ? QStringLiteral("-") : entry.label);
-        return shown;
-    };
-    QTRY_COMPARE(labels(), (QStringList{"Start timer", "-", "Open Serelux", "-", "Exit Serelux"}));
-    QCOMPARE(toolTipTitle(), QStringLiteral("Serelux"));
+    SereluxTest::TrayItem item(m_bus, m_host->lastItem());
+    QTRY_COMPARE(item.shownLabels(), (QStringList{"Start timer", "-", "Open Serelux", "-", "Exit Serelux"}));
+    QCOMPARE(item.toolTipTitle(), QStringLiteral("Serelux"));
 
-    choose(QStringLiteral("Start timer"));
+    QVERIFY(item.choose(QStringLiteral("Start timer")));
     QTRY_COMPARE(m_controller->property("isRunning").toBool(), true);
-    QTRY_COMPARE(labels(), (QStringList{"Pause timer", "Cancel timer", "-", "Open Serelux", "-", "Exit Serelux"}));
-    QTRY_VERIFY(toolTipTitle().startsWith(QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time ")));
+    QTRY_COMPARE(item.shownLabels(), (QStringList{"Pause timer", "Cancel timer", "-", "Open Serelux", "-", "Exit Serelux"}));
+    QTRY_VERIFY(item.toolTipTitle().startsWith(QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time ")));
 
-    choose(QStringLiteral("Cancel timer"));
+    QVERIFY(item.choose(QStringLiteral("Cancel timer")));
     QTRY_COMPARE(m_controller->property("isRunning").toBool(), false);
 }
 
@@ -300,23 +165,23 @@ void tst_TrayIcon::iconAndToolTipFollowTheStatus()
 
     m_controller->setProperty("countDownTime", 1500000);
     m_controller->setProperty("status", from);
+    SereluxTest::TrayItem item(m_bus, m_host->lastItem());
     ItemAnnouncements announced;
-    QDBusConnection reader = m_bus.connect(QStringLiteral("tray reader"));
-    for (const auto &[name, slot] : {std::pair{"NewIcon", SLOT(newIcon())}, std::pair{"NewToolTip", SLOT(newToolTip())}})
-        QVERIFY(reader.connect(m_host->lastItem(), ItemPath, ItemInterface, QLatin1String(name), &announced, slot));
+    QVERIFY(item.connectSignal(QStringLiteral("NewIcon"), &announced, SLOT(newIcon())));
+    QVERIFY(item.connectSignal(QStringLiteral("NewToolTip"), &announced, SLOT(newToolTip())));
     // This answer comes after the bus has taken the subscription and after the item's
     // announcements of the step to `from`, which are then let pass.
-    const Appearance before = appearance();
+    const Appearance before = appearanceOf(item);
     QCoreApplication::processEvents();
     announced.newIcons = 0;
     announced.newToolTips = 0;
 
     m_controller->setProperty("status", status);
 
-    const ItemImage shipped = shippedImage(image);
+    const SereluxTest::TrayItem::Image shipped = shippedImage(image);
     QVERIFY(!shipped.pixels.isEmpty());
-    QTRY_COMPARE(appearance().toolTip, toolTip);
-    const Appearance after = appearance();
+    QTRY_COMPARE(item.toolTipTitle(), toolTip);
+    const Appearance after = appearanceOf(item);
     // Qt adds scaled copies for small panels; the image at its own size is the shipped one.
     QVERIFY2(after.icon.contains(shipped), qPrintable(image));
     if (after.icon != before.icon)

@@ -1,8 +1,8 @@
 #include "TestDesktop.h"
 
-#include <QProcess>
+#include "XDesktop.h"
 
 bool TestDesktop::xdotool(const QStringList &arguments)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    return SereluxTest::xdotool(arguments).has_value();
 }
