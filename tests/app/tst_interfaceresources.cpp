@@ -1,5 +1,6 @@
 #include "IsolatedHome.h"
 #include "SrResourceVariants.h"
+#include "TestFiles.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -82,8 +83,7 @@ QList<QStringList> tableRows(const QString &path)
 
 QString resourceText(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(SereluxTest::readFile(path));
 }
 
 const QStringList ConsentDocuments{QStringLiteral("eula"), QStringLiteral("gdpr")};

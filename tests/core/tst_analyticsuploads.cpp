@@ -1,4 +1,4 @@
-#include "FakeAddresses.h"
+#include "AnalyticsFixture.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
@@ -18,19 +18,19 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
+using SereluxTest::AnalyticsWaitMs;
 using SereluxTest::FakeAddresses;
+using SereluxTest::HandedOver;
 using SereluxTest::HttpReply;
 using SereluxTest::HttpRequest;
 using SereluxTest::ScriptedHttpServer;
+using SereluxTest::pendingHits;
+using SereluxTest::setAddresses;
 
 namespace {
-
-// Long enough for a few batches 1 s apart, or a retry 5 s later, on a loaded machine.
-constexpr int WaitMs = 60000;
 
 // Throwaway tokens of this test; no server knows them.
 const QString MatomoToken = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -85,16 +85,6 @@ QString oldPath(const BackEnd &backEnd)
     return logPath(backEnd) + QStringLiteral(".old");
 }
 
-QList<QByteArray> hitsIn(const QString &path)
-{
-    if (!QFile::exists(path))
-        return {};
-    QList<QByteArray> lines = XAnalyticsHitFile::load(path);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QList<QByteArray> numberedHits(int first, int count)
 {
     QList<QByteArray> hits;
@@ -110,30 +100,6 @@ QList<int> numbers(int first, int count)
         numbers.append(i);
     return numbers;
 }
-
-void setAddresses(const QStringList &addresses)
-{
-    FakeAddresses::set(addresses);
-    XNetworkContext::instance()->updateStatusLater(0);
-    QTRY_COMPARE_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), !addresses.isEmpty(), WaitMs);
-}
-
-// Counts the events the front has handed to every back end connected before it.
-class HandedOver
-{
-public:
-    HandedOver()
-    {
-        QObject::connect(MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, &m_receiver,
-                         [this] { ++m_count; }, Qt::DirectConnection);
-    }
-
-    int count() const { return m_count.load(); }
-
-private:
-    QObject m_receiver;
-    std::atomic_int m_count{0};
-};
 
 } // namespace
 
@@ -229,7 +195,7 @@ void tst_AnalyticsUploads::leftOldFileGoesOutFirstInBatches()
     auto service = runningService(tested);
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), AnalyticsWaitMs);
     const QList<HttpRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(tested.numbersSent(requests[0]), numbers(0, tested.batchLines));
@@ -241,7 +207,7 @@ void tst_AnalyticsUploads::leftOldFileGoesOutFirstInBatches()
         QCOMPARE(request.headers.value("content-type"), tested.contentType);
     }
     // The current file waits for the next round.
-    QCOMPARE(hitsIn(logPath(tested)), numberedHits(100, 3));
+    QCOMPARE(pendingHits(logPath(tested)), numberedHits(100, 3));
 }
 
 void tst_AnalyticsUploads::nothingIsRecordedOrSentWithoutConsent()
@@ -254,16 +220,16 @@ void tst_AnalyticsUploads::nothingIsRecordedOrSentWithoutConsent()
     std::unique_ptr<XAnalyticsService> service = tested.make();
     HandedOver handedOver;
     MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("a"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, AnalyticsWaitMs);
     // A change of reachability would start an upload 1 s later, were the back end on.
     setAddresses({QStringLiteral("192.0.2.10")});
     QTest::qWait(2000);
     QCOMPARE(m_server->requests().size(), 0);
-    QCOMPARE(hitsIn(logPath(tested)), numberedHits(0, 2));
+    QCOMPARE(pendingHits(logPath(tested)), numberedHits(0, 2));
 
     // The consent sends what was on disk before, and only that.
     service->setRunning(true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
     QCOMPARE(tested.numbersSent(m_server->requests().constFirst()), numbers(0, 2));
 }
 
@@ -277,23 +243,23 @@ void tst_AnalyticsUploads::refusedHitsWaitForTheNextRun()
     setAddresses({QStringLiteral("192.0.2.10")});
     {
         auto refused = runningService(tested);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, WaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[FAIL] fail to upload")).isEmpty(), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[FAIL] fail to upload")).isEmpty(), AnalyticsWaitMs);
         QVERIFY(log.messages(QStringLiteral("[FAIL] fail to upload")).constFirst().contains(QStringLiteral("-1500")));
         // The refused hits stay in the ".old" file; new ones go to a new log meanwhile.
-        QCOMPARE(hitsIn(oldPath(tested)), numberedHits(0, 3));
+        QCOMPARE(pendingHits(oldPath(tested)), numberedHits(0, 3));
         MovrelAnalytics::instance()->postEvent(QStringLiteral("later"), QStringLiteral("a"), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath(tested)).size(), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath(tested)).size(), 1, AnalyticsWaitMs);
     }
 
     // The next run sends the ".old" file before the log.
     answer(tested.path, 200);
     const qsizetype before = m_server->requests().size();
     auto service = runningService(tested);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), AnalyticsWaitMs);
     QCOMPARE(m_server->requests().size(), before + 1);
     QCOMPARE(tested.numbersSent(m_server->requests().constLast()), numbers(0, 3));
-    QCOMPARE(hitsIn(logPath(tested)).size(), 1);
+    QCOMPARE(pendingHits(logPath(tested)).size(), 1);
 
     // The token is a secret of the request alone.
     for (const QString &message : log.messages()) {
@@ -311,16 +277,16 @@ void tst_AnalyticsUploads::retriesRestAfterSixAttempts()
 
     auto service = runningService(tested);
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * AnalyticsWaitMs);
 
     // A seventh attempt would be due 5 s after the sixth.
     QTest::qWait(8000);
     QCOMPARE(m_server->requests().size(), 6);
-    QCOMPARE(hitsIn(oldPath(tested)), numberedHits(0, 1));
+    QCOMPARE(pendingHits(oldPath(tested)), numberedHits(0, 1));
 
     // A change of reachability starts a new round.
     setAddresses({QStringLiteral("192.0.2.11")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, AnalyticsWaitMs);
 }
 
 int main(int argc, char **argv)

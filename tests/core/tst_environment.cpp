@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "TestFiles.h"
 #include "XEnvironment.h"
 
 #include <QCoreApplication>
@@ -44,8 +45,7 @@ QString todaysLog()
 
 QByteArray logContent()
 {
-    QFile file(todaysLog());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return SereluxTest::readFile(todaysLog());
 }
 
 void writeHomeDocument()

@@ -1,6 +1,5 @@
-#include "FakeAddresses.h"
+#include "AnalyticsFixture.h"
 #include "IsolatedHome.h"
-#include "XAnalyticsHitFile.h"
 #include "XEnvironment.h"
 #include "XGoogleAnalyticsService.h"
 #include "XNetworkContext.h"
@@ -12,9 +11,10 @@
 #include <QTest>
 #include <QUrlQuery>
 
-namespace {
+using SereluxTest::AnalyticsWaitMs;
+using SereluxTest::pendingHits;
 
-constexpr int WaitMs = 60000;
+namespace {
 
 const QString Token = QStringLiteral("UA-98765432-1");
 const QString AppToken = QStringLiteral("UA-11111111-1");
@@ -23,15 +23,6 @@ const QDateTime Start = QDateTime::fromMSecsSinceEpoch(1700000000000);
 QString logPath()
 {
     return XEnvironment::homeDirPath() + QStringLiteral("/GoogleAnalytics.log");
-}
-
-QList<QByteArray> hitsInLog()
-{
-    if (!QFile::exists(logPath()))
-        return {};
-    QList<QByteArray> lines = XAnalyticsHitFile::load(logPath());
-    lines.removeAll(QByteArray());
-    return lines;
 }
 
 } // namespace
@@ -150,8 +141,8 @@ void tst_GoogleAnalytics::recordsBecomeHits()
         service.postEvent(QStringLiteral("timer"), QStringLiteral("press"), desc, endTime, props);
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
-    QTRY_COMPARE_WITH_TIMEOUT(hitsInLog().size(), 1, WaitMs);
-    QUrlQuery hit(QString::fromUtf8(hitsInLog().constFirst()));
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
+    QUrlQuery hit(QString::fromUtf8(pendingHits(logPath()).constFirst()));
     const qint64 created = hit.queryItemValue(QStringLiteral("_")).toLongLong();
     QVERIFY(before <= created && created <= after);
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "XDispatch.h"
 #include "XLogFormat.h"
 #include "XLogWriter.h"
@@ -13,17 +14,13 @@
 #include <memory>
 #include <vector>
 
+using SereluxTest::readFile;
+
 namespace {
 
 const QByteArray Name("Probe");
 const QDate FirstDay(2026, 5, 1);
 constexpr qint64 NeverQuietMs = 3600 * 1000;
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void makeFile(const QString &path, const QDateTime &modified)
 {
@@ -226,12 +223,12 @@ void TestLogger::whenLinesReachTheFile()
     writer->write(line, immediate, false);
     // Every flush that is due now has run once the barrier returns.
     QVERIFY(m_queue->sync(nullptr, {}));
-    QCOMPARE(contentOf(writer->filePath(FirstDay)).contains(line), written);
+    QCOMPARE(readFile(writer->filePath(FirstDay)).contains(line), written);
     QCOMPARE(writer->pendingBytes() == 0, written);
 
     // A synchronous line is on disk when the call returns, with what waited before it.
     writer->write("E urgent", false, true);
-    QCOMPARE(contentOf(writer->filePath(FirstDay)), line + "\nE urgent\n");
+    QCOMPARE(readFile(writer->filePath(FirstDay)), line + "\nE urgent\n");
 }
 
 void TestLogger::quietLinesArriveAfterTheWait()
@@ -239,7 +236,7 @@ void TestLogger::quietLinesArriveAfterTheWait()
     auto writer = makeWriter(50);
     writer->write("I one", false, false);
     writer->write("I two\n", false, false);
-    QTRY_COMPARE(contentOf(writer->filePath(FirstDay)), QByteArray("I one\nI two\n"));
+    QTRY_COMPARE(readFile(writer->filePath(FirstDay)), QByteArray("I one\nI two\n"));
 }
 
 void TestLogger::closingFlushesWhatIsLeft()
@@ -248,7 +245,7 @@ void TestLogger::closingFlushesWhatIsLeft()
     const QString path = writer->filePath(FirstDay);
     writer->write("I last words", false, false);
     writer.reset();
-    QCOMPARE(contentOf(path), QByteArray("I last words\n"));
+    QCOMPARE(readFile(path), QByteArray("I last words\n"));
 }
 
 void TestLogger::newDayGoesToANewFile()
@@ -257,8 +254,8 @@ void TestLogger::newDayGoesToANewFile()
     writer->write("I first day", false, true);
     m_today = FirstDay.addDays(1);
     writer->write("I second day", false, true);
-    QCOMPARE(contentOf(writer->filePath(FirstDay)), QByteArray("I first day\n"));
-    QCOMPARE(contentOf(writer->filePath(FirstDay.addDays(1))), QByteArray("I second day\n"));
+    QCOMPARE(readFile(writer->filePath(FirstDay)), QByteArray("I first day\n"));
+    QCOMPARE(readFile(writer->filePath(FirstDay.addDays(1))), QByteArray("I second day\n"));
     QCOMPARE(QFileInfo(writer->filePath(FirstDay)).fileName(), QStringLiteral("Probe-2026-05-01.log"));
 }
 
@@ -318,7 +315,7 @@ void TestLogger::concurrentWritersGiveWholeLinesOnce()
         for (int i = 0; i < Lines; ++i)
             expected.insert(numberedLine(t, i));
     }
-    QByteArray content = contentOf(path);
+    QByteArray content = readFile(path);
     QVERIFY(content.endsWith('\n'));
     content.chop(1);
     const QList<QByteArray> lines = content.split('\n');
@@ -343,7 +340,7 @@ void TestLogger::unwritableFolderKeepsABoundedBuffer()
 
     QVERIFY(QFile::remove(folder()));
     writer->write("E after repair", false, true);
-    const QByteArray content = contentOf(writer->filePath(FirstDay));
+    const QByteArray content = readFile(writer->filePath(FirstDay));
     QVERIFY(content.size() <= XLogWriter::MaxPendingBytes + 32);
     QVERIFY(content.startsWith(QByteArray(line + '\n')));
     QVERIFY(content.endsWith("E newest\nE after repair\n"));

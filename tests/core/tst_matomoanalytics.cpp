@@ -1,4 +1,4 @@
-#include "FakeAddresses.h"
+#include "AnalyticsFixture.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
@@ -20,18 +20,18 @@
 #include <QThread>
 #include <QUrlQuery>
 
-#include <atomic>
 #include <memory>
 
+using SereluxTest::AnalyticsWaitMs;
 using SereluxTest::FakeAddresses;
+using SereluxTest::HandedOver;
 using SereluxTest::HttpReply;
 using SereluxTest::HttpRequest;
 using SereluxTest::ScriptedHttpServer;
+using SereluxTest::pendingHits;
+using SereluxTest::setAddresses;
 
 namespace {
-
-// Long enough for a few batches 1 s apart, or a retry 5 s later, on a loaded machine.
-constexpr int WaitMs = 60000;
 
 // Throwaway tokens of this test; no server knows them.
 const QString WorldToken = QStringLiteral("0123456789abcdef0123456789abcdef");
@@ -50,31 +50,12 @@ QString oldPath()
     return logPath() + QStringLiteral(".old");
 }
 
-// The hits of a pending-hits file: its lines without the empty piece after the last
-// line feed; none for a missing file.
-QList<QByteArray> hitsIn(const QString &path)
-{
-    if (!QFile::exists(path))
-        return {};
-    QList<QByteArray> lines = XMatomoHitFile::load(path);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QList<QByteArray> numberedHits(int first, int count)
 {
     QList<QByteArray> hits;
     for (int i = first; i < first + count; ++i)
         hits.append("e_a=hit&e_c=test&idsite=20&n=" + QByteArray::number(i));
     return hits;
-}
-
-void setAddresses(const QStringList &addresses)
-{
-    FakeAddresses::set(addresses);
-    XNetworkContext::instance()->updateStatusLater(0);
-    QTRY_COMPARE_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), !addresses.isEmpty(), WaitMs);
 }
 
 QJsonObject bodyOf(const HttpRequest &request)
@@ -93,23 +74,6 @@ QList<QByteArray> hitsSentBy(const HttpRequest &request)
     }
     return hits;
 }
-
-// Counts the events the front has handed to every back end connected before it.
-class HandedOver
-{
-public:
-    HandedOver()
-    {
-        QObject::connect(MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, &m_receiver,
-                         [this] { ++m_count; }, Qt::DirectConnection);
-    }
-
-    int count() const { return m_count.load(); }
-
-private:
-    QObject m_receiver;
-    std::atomic_int m_count{0};
-};
 
 } // namespace
 
@@ -237,13 +201,13 @@ void tst_MatomoAnalytics::nothingIsRecordedWithoutConsent()
     HandedOver handedOver;
     MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("a"), QString());
     MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("b"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 2, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 2, AnalyticsWaitMs);
 
     // Hits are written in order, so once this one is there, none came before it.
     service.setRunning(true);
     MovrelAnalytics::instance()->postEvent(QStringLiteral("on"), QStringLiteral("c"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
-    QVERIFY(hitsIn(logPath()).constFirst().contains("e_c=on"));
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
+    QVERIFY(pendingHits(logPath()).constFirst().contains("e_c=on"));
 }
 
 void tst_MatomoAnalytics::recordsBecomeHits_data()
@@ -278,7 +242,7 @@ void tst_MatomoAnalytics::recordsBecomeHits()
         front->postViewStart(name);
         HandedOver handedOver;
         front->postEvent({}, {}, {});
-        QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, AnalyticsWaitMs);
         service->setRunning(true);
     }
 
@@ -295,8 +259,8 @@ void tst_MatomoAnalytics::recordsBecomeHits()
         front->postEvent(category, action, name, props);
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
 
-    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
-    const QUrlQuery hit(QString::fromUtf8(hitsIn(logPath()).constFirst()));
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
+    const QUrlQuery hit(QString::fromUtf8(pendingHits(logPath()).constFirst()));
 
     QCOMPARE(hit.queryItemValue(QStringLiteral("e_c")), category);
     QCOMPARE(hit.queryItemValue(QStringLiteral("e_a")), action);
@@ -343,7 +307,7 @@ void tst_MatomoAnalytics::hitsOfEarlierRunsAreKept()
         for (int i = 1; i < EarlierHits; ++i)
             MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QString::number(i), QString());
         MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("last"), QString());
-        QVERIFY(lastHandedOver.tryAcquire(1, WaitMs));
+        QVERIFY(lastHandedOver.tryAcquire(1, AnalyticsWaitMs));
 
         // Going away waits for the thread; once resumed, the last hit is written first.
         std::unique_ptr<QThread> resumer(QThread::create([&resume] {
@@ -352,17 +316,17 @@ void tst_MatomoAnalytics::hitsOfEarlierRunsAreKept()
         }));
         resumer->start();
         earlier.reset();
-        QVERIFY(resumer->wait(WaitMs));
+        QVERIFY(resumer->wait(AnalyticsWaitMs));
     }
-    const QList<QByteArray> earlierHits = hitsIn(logPath());
+    const QList<QByteArray> earlierHits = pendingHits(logPath());
     QCOMPARE(earlierHits.size(), EarlierHits);
     QVERIFY(earlierHits.constLast().contains("e_a=last&"));
     const QString identity = QSettings().value(QStringLiteral("Analytics/uuid")).toString();
 
     auto later = runningService();
     MovrelAnalytics::instance()->postEvent(QStringLiteral("run"), QStringLiteral("later"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), EarlierHits + 1, WaitMs);
-    const QList<QByteArray> hits = hitsIn(logPath());
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), EarlierHits + 1, AnalyticsWaitMs);
+    const QList<QByteArray> hits = pendingHits(logPath());
     QCOMPARE(hits.mid(0, EarlierHits), earlierHits);
     QVERIFY(hits.constLast().contains("e_a=later&"));
     // One client across runs.
@@ -380,7 +344,7 @@ void tst_MatomoAnalytics::leftOldFileGoesOutFirstInBatches()
     auto service = runningService();
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
     const QList<HttpRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(hitsSentBy(requests[0]), left.mid(0, 10));
@@ -394,7 +358,7 @@ void tst_MatomoAnalytics::leftOldFileGoesOutFirstInBatches()
         QCOMPARE(bodyOf(request).size(), 2);
     }
     // The current file waits for the next round.
-    QCOMPARE(hitsIn(logPath()), current);
+    QCOMPARE(pendingHits(logPath()), current);
 }
 
 void tst_MatomoAnalytics::rejectedBatchesStayOnDisk()
@@ -408,20 +372,20 @@ void tst_MatomoAnalytics::rejectedBatchesStayOnDisk()
     setAddresses({QStringLiteral("192.0.2.10")});
 
     const QString failure = QStringLiteral("[FAIL] fail to upload matomo analytics data, err:");
-    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 1, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 1, AnalyticsWaitMs);
     QVERIFY(log.messages(failure).constFirst().contains(QStringLiteral("-1500")));
-    QCOMPARE(hitsIn(oldPath()), hits);
+    QCOMPARE(pendingHits(oldPath()), hits);
     QVERIFY(!QFile::exists(logPath()));
 
     // The retry sends the same batch; once accepted, only the rest stays on disk, also
     // while the next batch is refused.
-    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 2, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 2, AnalyticsWaitMs);
     QCOMPARE(m_server->requests().size(), 3);
     QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(0, 10));
     QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 10));
-    QCOMPARE(hitsIn(oldPath()), hits.mid(10));
+    QCOMPARE(pendingHits(oldPath()), hits.mid(10));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
     QCOMPARE(m_server->requests().size(), 4);
     QCOMPARE(hitsSentBy(m_server->requests()[3]), hits.mid(10));
 
@@ -437,16 +401,16 @@ void tst_MatomoAnalytics::retriesRestAfterSixAttempts()
 
     auto service = runningService();
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * AnalyticsWaitMs);
 
     // A seventh attempt would be due 5 s after the sixth.
     QTest::qWait(8000);
     QCOMPARE(m_server->requests().size(), 6);
-    QCOMPARE(hitsIn(oldPath()), numberedHits(0, 1));
+    QCOMPARE(pendingHits(oldPath()), numberedHits(0, 1));
 
     // A change of reachability starts a new round.
     setAddresses({QStringLiteral("192.0.2.11")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, AnalyticsWaitMs);
 }
 
 void tst_MatomoAnalytics::regionChangeTakesTheNextBatchElsewhere()
@@ -455,16 +419,16 @@ void tst_MatomoAnalytics::regionChangeTakesTheNextBatchElsewhere()
     answerInTurn(ChinaPath, {200});
     auto service = runningService();
     MovrelAnalytics::instance()->postEvent(QStringLiteral("region"), QStringLiteral("world"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(hitsIn(logPath()).size(), 1, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
 
     XEnvironment::varRef(QStringLiteral("server.location")) = QStringLiteral("china");
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
     const HttpRequest request = m_server->requests().constFirst();
     QCOMPARE(request.target, ChinaPath);
     QCOMPARE(bodyOf(request).value(QStringLiteral("token_auth")).toString(), ChinaToken);
-    QTRY_COMPARE_WITH_TIMEOUT(service->idSite(), QStringLiteral("12"), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(service->idSite(), QStringLiteral("12"), AnalyticsWaitMs);
     // Built before the change, the hit keeps its site.
     const QUrlQuery hit(QString::fromUtf8(hitsSentBy(request).value(0)));
     QCOMPARE(hit.queryItemValue(QStringLiteral("idsite")), QStringLiteral("20"));
@@ -482,8 +446,8 @@ void tst_MatomoAnalytics::hitTooLongForAnyBatchIsDropped()
     setAddresses({QStringLiteral("192.0.2.10")});
     auto service = runningService();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, AnalyticsWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
     QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 1));
     QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(1));
     QCOMPARE(log.messages(QStringLiteral("[FAIL] analytics hit too long to send, dropped:")).size(), 1);

@@ -1,4 +1,5 @@
 #include "PX.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,14 +11,9 @@
 
 #include <unistd.h>
 
-namespace {
+using SereluxTest::writeFile;
 
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
+namespace {
 
 void expectWarning(const char *pattern)
 {
@@ -222,7 +218,7 @@ void tst_PXFile::saveDataCreatesParents()
 void tst_PXFile::saveDataReplacesWhole()
 {
     const QString target = path(QStringLiteral("f.txt"));
-    writeFile(target, "a much longer previous content");
+    QVERIFY(writeFile(target, "a much longer previous content"));
     QVERIFY(PX::saveData(target, "short"));
     QCOMPARE(PX::loadData(target), QByteArray("short"));
     QCOMPARE(entries(), QStringList{QStringLiteral("f.txt")});
@@ -231,7 +227,7 @@ void tst_PXFile::saveDataReplacesWhole()
 void tst_PXFile::saveDataFailureKeepsTarget()
 {
     // A parent that is a file can be neither made nor written into.
-    writeFile(path(QStringLiteral("plain")), "not a folder");
+    QVERIFY(writeFile(path(QStringLiteral("plain")), "not a folder"));
     const QString target = path(QStringLiteral("plain/sub/f.txt"));
     expectWarning("^\\[FAIL\\] can't make path:");
     expectWarning("^\\[FAIL\\] can't write to file:");
@@ -251,7 +247,7 @@ void tst_PXFile::saveDataInReadOnlyFolderKeepsTarget()
         QSKIP("folder permissions do not bind the superuser");
     const QString target = path(QStringLiteral("locked/f.txt"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("locked"))));
-    writeFile(target, "previous");
+    QVERIFY(writeFile(target, "previous"));
     ReadOnlyFolder locked(path(QStringLiteral("locked")));
 
     // The file itself is writable, but nothing may be written to it directly:
@@ -290,7 +286,7 @@ void tst_PXFile::saveStream()
 void tst_PXFile::saveStreamShortSourceKeepsTarget()
 {
     const QString target = path(QStringLiteral("out.bin"));
-    writeFile(target, "previous");
+    QVERIFY(writeFile(target, "previous"));
     QBuffer buffer;
     buffer.setData(QByteArray(5000, 'y'));
     QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -351,7 +347,7 @@ void tst_PXFile::loadJsonValue()
 
     QCOMPARE(PX::loadJsonValue(path(QStringLiteral("missing.json"))), QJsonValue(QJsonValue::Null));
     const QString file = path(QStringLiteral("v.json"));
-    writeFile(file, content);
+    QVERIFY(writeFile(file, content));
     if (warns)
         expectWarning("^\\[FAIL\\] json value parse error:");
     const QJsonValue value = PX::loadJsonValue(file);
@@ -383,15 +379,15 @@ void tst_PXFile::makePathRelativeToCurrentFolder()
 
 void tst_PXFile::makePathFailsOnFile()
 {
-    writeFile(path(QStringLiteral("plain")), "x");
+    QVERIFY(writeFile(path(QStringLiteral("plain")), "x"));
     expectWarning("^\\[FAIL\\] can't make path:");
     QVERIFY(!PX::makePath(path(QStringLiteral("plain"))));
 }
 
 void tst_PXFile::renameOntoExistingReplaces()
 {
-    writeFile(path(QStringLiteral("new.zip")), "new");
-    writeFile(path(QStringLiteral("data.zip")), "old");
+    QVERIFY(writeFile(path(QStringLiteral("new.zip")), "new"));
+    QVERIFY(writeFile(path(QStringLiteral("data.zip")), "old"));
     QCOMPARE(PX::renamePath(path(QStringLiteral("new.zip")), path(QStringLiteral("data.zip"))),
              path(QStringLiteral("data.zip")));
     QCOMPARE(PX::loadData(path(QStringLiteral("data.zip"))), QByteArray("new"));
@@ -406,7 +402,7 @@ void tst_PXFile::renameSamePath()
 
 void tst_PXFile::failedRenameKeepsTarget()
 {
-    writeFile(path(QStringLiteral("data.zip")), "old");
+    QVERIFY(writeFile(path(QStringLiteral("data.zip")), "old"));
     expectWarning("^\\[FAIL\\] can't rename file");
     QCOMPARE(PX::renamePath(path(QStringLiteral("missing.zip")), path(QStringLiteral("data.zip"))), QString());
     QCOMPARE(PX::loadData(path(QStringLiteral("data.zip"))), QByteArray("old"));
@@ -429,7 +425,7 @@ void tst_PXFile::renameAroundBlockedTarget()
 
     // A folder in the way cannot be removed like a file.
     QVERIFY(QDir().mkpath(path(name + QStringLiteral("/inner"))));
-    writeFile(path(QStringLiteral("incoming")), "new");
+    QVERIFY(writeFile(path(QStringLiteral("incoming")), "new"));
 
     const QString moved = PX::renamePath(path(QStringLiteral("incoming")), path(name));
     QCOMPARE(QFileInfo(moved).absolutePath(), m_dir->path());
@@ -444,8 +440,8 @@ void tst_PXFile::renameIntoReadOnlyFolderKeepsTarget()
     if (!permissionsBind())
         QSKIP("folder permissions do not bind the superuser");
     QVERIFY(QDir().mkpath(path(QStringLiteral("locked"))));
-    writeFile(path(QStringLiteral("locked/data.zip")), "old");
-    writeFile(path(QStringLiteral("incoming")), "new");
+    QVERIFY(writeFile(path(QStringLiteral("locked/data.zip")), "old"));
+    QVERIFY(writeFile(path(QStringLiteral("incoming")), "new"));
     ReadOnlyFolder locked(path(QStringLiteral("locked")));
 
     expectWarning("^\\[FAIL\\] can't rename file");

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "XQmlWriter.h"
 
 #include <QBuffer>
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <functional>
+
+using SereluxTest::readFile;
 
 namespace {
 
@@ -21,12 +24,6 @@ QByteArray render(const Script &script, int indent = 4)
         script(writer);
     }
     return buffer.data();
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -153,7 +150,7 @@ void TestQmlWriter::destructorCommitsAFinishedFile()
         writer.writeEndItem();
         QVERIFY(!QFile::exists(path));
     }
-    QCOMPARE(fileContent(path), QByteArray("Item {\n}\n"));
+    QCOMPARE(readFile(path), QByteArray("Item {\n}\n"));
 }
 
 void TestQmlWriter::cancelKeepsTheOldFile()
@@ -171,7 +168,7 @@ void TestQmlWriter::cancelKeepsTheOldFile()
         writer.cancelWriting();
         QVERIFY(!writer.commit());
     }
-    QCOMPARE(fileContent(path), QByteArray("old"));
+    QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 void TestQmlWriter::unfinishedDocumentIsNotCommitted()

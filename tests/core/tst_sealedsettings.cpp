@@ -1,9 +1,10 @@
 #include "IsolatedHome.h"
 #include "RefusingDevice.h"
+#include "TestFiles.h"
 #include "XEnvironment.h"
+#include "XSealedSettings.h"
 #include "XSealReader.h"
 #include "XSealWriter.h"
-#include "XSealedSettings.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,6 +13,8 @@
 #include <QRect>
 #include <QSettings>
 #include <QTest>
+
+using SereluxTest::readFile;
 
 namespace {
 
@@ -50,12 +53,6 @@ bool readBack(QByteArray bytes, QSettings::SettingsMap &map)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return XSealedSettings::read(buffer, map, Token);
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void replaceFile(const QString &path, const QByteArray &content)
@@ -196,7 +193,7 @@ void TestSealedSettings::damagedFileIsKeptAside()
     }
     // Without a previous version the store starts empty.
     QFile::remove(path + QStringLiteral(".previous"));
-    QByteArray bad = fileContent(path);
+    QByteArray bad = readFile(path);
     QVERIFY(bad.size() > 32);
     switch (damage) {
     case 0: bad = "plain text, not sealed"; break;
@@ -213,7 +210,7 @@ void TestSealedSettings::damagedFileIsKeptAside()
     }
     const QStringList aside = keptAside(path);
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileContent(aside.first()), bad);
+    QCOMPARE(readFile(aside.first()), bad);
     removeAll(aside);
     QFile::remove(path + QStringLiteral(".previous"));
 
@@ -294,7 +291,7 @@ void TestSealedSettings::damagedFileFallsBackToPrevious()
         settings.sync();
         path = settings.fileName();
     }
-    QByteArray bad = fileContent(path);
+    QByteArray bad = readFile(path);
     bad[bad.size() / 2] = char(bad.at(bad.size() / 2) ^ 0x20);
     replaceFile(path, bad);
 
@@ -304,7 +301,7 @@ void TestSealedSettings::damagedFileFallsBackToPrevious()
     }
     const QStringList aside = keptAside(path);
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(fileContent(aside.first()), bad);
+    QCOMPARE(readFile(aside.first()), bad);
     removeAll(aside);
     // The last good file is back in place, so the next start finds it without any write.
     QFile restored(path);

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "XRsaCipher.h"
 #include "XSealKeys.h"
 #include "XSealReader.h"
@@ -11,22 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using SereluxTest::readFile;
+
+using SereluxTest::writeFile;
+
 namespace {
 
 const QString kToken = QStringLiteral("xml token");
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // Writes <root><value>...</value></root> with the value through writeJsonElement.
 bool writeValueDocument(const QString &path, const QString &token, const QJsonValue &value)
@@ -207,7 +199,7 @@ void TestXml::sealedOnlyForLowerCaseSuffix()
     QFETCH(bool, sealed);
     const QString path = m_dir.filePath(QStringLiteral("suffix/") + fileName);
     QVERIFY(writeValueDocument(path, kToken, QStringLiteral("secret words")));
-    QCOMPARE(fileContent(path).contains("secret words"), !sealed);
+    QCOMPARE(readFile(path).contains("secret words"), !sealed);
     QCOMPARE(XSealReader::isPrivate(path), sealed);
     XXmlReader reader(path, kToken);
     QVERIFY(reader.isValid());
@@ -249,9 +241,9 @@ void TestXml::damagedSealedEndMakesTheReaderInvalid()
 {
     const QString path = m_dir.filePath(QStringLiteral("damaged.xxml"));
     QVERIFY(writeValueDocument(path, kToken, QStringLiteral("value")));
-    QByteArray content = fileContent(path);
+    QByteArray content = readFile(path);
     content.chop(1);
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to finalize aes cipher session"));
     XXmlReader reader(path, kToken);
@@ -291,38 +283,38 @@ void TestXml::destructorCommitsACompleteDocument()
         writer.writeEndDocument();
         QVERIFY(!QFile::exists(path));
     }
-    QVERIFY(fileContent(path).contains("<v>1</v>"));
+    QVERIFY(readFile(path).contains("<v>1</v>"));
 }
 
 void TestXml::cancelKeepsTheOldFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("kept.xml"));
-    writeFile(path, "old");
+    QVERIFY(writeFile(path, "old"));
     {
         XXmlWriter writer(path);
         writer.writeJsonElement(QStringLiteral("v"), 1);
         writer.cancelWriting();
     }
-    QCOMPARE(fileContent(path), QByteArray("old"));
+    QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 void TestXml::unfinishedDocumentIsNotCommitted()
 {
     const QString path = m_dir.filePath(QStringLiteral("unfinished.xxml"));
-    writeFile(path, "old");
+    QVERIFY(writeFile(path, "old"));
     {
         XXmlWriter writer(path, kToken);
         writer.writeStartElement(QStringLiteral("root"));
         writer.writeJsonElement(QStringLiteral("v"), 1);
         // Leaves with the root element still open, as an exception would.
     }
-    QCOMPARE(fileContent(path), QByteArray("old"));
+    QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 void TestXml::failedWritesAreNotCommitted()
 {
     const QString path = m_dir.filePath(QStringLiteral("no-key.xxml"));
-    writeFile(path, "old");
+    QVERIFY(writeFile(path, "old"));
     const XRsaCipherPtr sealing = XSealKeys::sealingKey();
     XSealKeys::setSealingKey({});
     {
@@ -335,7 +327,7 @@ void TestXml::failedWritesAreNotCommitted()
         QVERIFY(!writer.commit());
     }
     XSealKeys::setSealingKey(sealing);
-    QCOMPARE(fileContent(path), QByteArray("old"));
+    QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 void TestXml::commitTwiceReportsTheStream()
@@ -345,7 +337,7 @@ void TestXml::commitTwiceReportsTheStream()
     writer.writeJsonElement(QStringLiteral("v"), 1);
     QVERIFY(writer.commit());
     QVERIFY(writer.commit());
-    QVERIFY(fileContent(path).contains("<v>1</v>"));
+    QVERIFY(readFile(path).contains("<v>1</v>"));
 }
 
 void TestXml::malformedXmlIsAnError_data()
@@ -362,7 +354,7 @@ void TestXml::malformedXmlIsAnError()
 {
     QFETCH(QByteArray, content);
     const QString path = m_dir.filePath(QStringLiteral("malformed.xml"));
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
     XXmlReader reader(path);
     QVERIFY(reader.isValid());
     while (!reader.atEnd())

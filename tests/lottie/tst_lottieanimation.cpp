@@ -12,15 +12,18 @@
 #include <QTimer>
 
 #include "LottieScene.h"
+#include "TestFiles.h"
 
 #include <algorithm>
+
+using SereluxTest::readFile;
+using SereluxTest::writeFile;
 
 namespace {
 
 QByteArray fixtureBytes()
 {
-    QFile file(QStringLiteral(":/lottie/halves.json"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(QStringLiteral(":/lottie/halves.json"));
 }
 
 // Animation text is written by hand here because the renderer wants each shape's type
@@ -106,13 +109,6 @@ void writeImage(const QString &path, const QColor &colour)
     QVERIFY(dot.save(path));
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-}
-
 } // namespace
 
 // Every position the element reports, in order.
@@ -181,8 +177,8 @@ void TestLottieAnimation::initTestCase()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QVERIFY(m_files.isValid());
     QVERIFY(!fixtureBytes().isEmpty());
-    writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40)));
-    writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40)));
+    QVERIFY(writeFile(m_files.filePath(QStringLiteral("portrait.json")), cornerDocument(QSize(20, 40))));
+    QVERIFY(writeFile(m_files.filePath(QStringLiteral("square.json")), cornerDocument(QSize(40, 40))));
 }
 
 void TestLottieAnimation::init()
@@ -261,7 +257,7 @@ void TestLottieAnimation::refusesBadFiles()
     QFETCH(QString, warning);
     QFETCH(QString, reason);
     if (!content.isNull())
-        writeFile(QUrl(url).toLocalFile(), content);
+        QVERIFY(writeFile(QUrl(url).toLocalFile(), content));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -293,7 +289,7 @@ void TestLottieAnimation::acceptsNestingWithinTheBound()
 {
     QFETCH(QByteArray, content);
     const QString path = m_files.filePath(QStringLiteral("nested.json"));
-    writeFile(path, content);
+    QVERIFY(writeFile(path, content));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -327,7 +323,7 @@ void TestLottieAnimation::reportsWhatTheRendererSkips()
     QByteArray document = cornerDocument(QSize(40, 20));
     document.insert(document.lastIndexOf("]}"), ',' + layer);
     const QString path = m_files.filePath(QStringLiteral("skipping.json"));
-    writeFile(path, document);
+    QVERIFY(writeFile(path, document));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -594,7 +590,7 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
     writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    writeFile(path, imageDocument(folder));
+    QVERIFY(writeFile(path, imageDocument(folder)));
 
     Scene scene;
     QObject *animation = scene.animation();
@@ -630,8 +626,8 @@ void TestLottieAnimation::sharesProvidersOfTheTenLatestFiles()
     writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
     const auto fileUrl = [&files](int index) {
         const QString path = files.filePath(QStringLiteral("dot%1.json").arg(index));
-        writeFile(path, imageDocument(QString()));
-        return QUrl::fromLocalFile(path);
+        // An address that names no file fails the checks of what it shows.
+        return writeFile(path, imageDocument(QString())) ? QUrl::fromLocalFile(path) : QUrl();
     };
     const QUrl first = fileUrl(0);
 

@@ -116,19 +116,15 @@ void XArchiveUpload::startNow(const XArchivePtr &local)
         finishArchive(InvalidArgument, tr("No asset from data source"));
         return;
     }
-    m_delegate->beginUpdateArchive(
-        local, answer<int, const XArchivePtr &>(m_run, QStringLiteral("beginUpdateArchive"),
-                                                [this](int result, const XArchivePtr &remote) {
-                                                    // A store that answers without a catalogue
-                                                    // has not told what it holds.
-                                                    if (result != 0 || !remote) {
-                                                        finishArchive(result != 0 ? result : InvalidArgument,
-                                                                      tr("Can't get the assets"));
-                                                        return;
-                                                    }
-                                                    m_remote = remote;
-                                                    processArchive();
-                                                }));
+    doBeginUpdateArchive([this](int result, const XArchivePtr &remote) {
+        // A store that answers without a catalogue has not told what it holds.
+        if (result != 0 || !remote) {
+            finishArchive(result != 0 ? result : InvalidArgument, tr("Can't get the assets"));
+            return;
+        }
+        m_remote = remote;
+        processArchive();
+    });
 }
 
 void XArchiveUpload::processArchive()
@@ -236,23 +232,19 @@ void XArchiveUpload::processUpdatedItem(const QString &path, int attempt)
         return;
     }
     m_uploadingAssets.insert(path, 0);
-    m_delegate->beginUpdateAsset(
-        m_local, *asset,
-        answer<int, const QString &, const QUrl &>(
-            m_run, QStringLiteral("beginUpdateAsset"),
-            [this, path, attempt](int result, const QString &token, const QUrl &url) {
-                if (result != 0) {
-                    finishArchive(result, tr("Cannot update the asset: %1").arg(path));
-                    return;
-                }
-                if (!url.isValid()) {
-                    m_uploadingAssets.remove(path);
-                    m_bytesSent += m_local->get(path)->size;
-                    processNextLater(true);
-                    return;
-                }
-                transferAsset(path, attempt, token, url);
-            }));
+    doBeginUpdateAsset(*asset, [this, path, attempt](int result, const QString &token, const QUrl &url) {
+        if (result != 0) {
+            finishArchive(result, tr("Cannot update the asset: %1").arg(path));
+            return;
+        }
+        if (!url.isValid()) {
+            m_uploadingAssets.remove(path);
+            m_bytesSent += m_local->get(path)->size;
+            processNextLater(true);
+            return;
+        }
+        transferAsset(path, attempt, token, url);
+    });
 }
 
 void XArchiveUpload::transferAsset(const QString &path, int attempt, const QString &token, const QUrl &url)
@@ -278,21 +270,16 @@ void XArchiveUpload::transferAsset(const QString &path, int attempt, const QStri
 void XArchiveUpload::onTransferFailed(XFileUpload *upload, const Transfer &transfer, int error, const QString &reason)
 {
     retireUpload(upload);
-    // A transfer stopped as its run ended still tells the store, with its own run's
-    // catalogue; the store's answer is void then, even once another run is under way.
     const QString &path = transfer.path;
     const int attempt = transfer.attempt;
     const QUrl &url = transfer.url;
-    m_delegate->endUpdateAsset(
-        transfer.local, path, transfer.token, false,
-        answer<int, bool>(transfer.run, QStringLiteral("endUpdateAsset"),
-                          [this, path, attempt, url, error, reason](int result, bool) {
-            if (attempt < MaxTransferRetries) {
-                postStep(RetryTag, RetryDelayMs, [this, path, attempt] { processUpdatedItem(path, attempt + 1); });
-                return;
-            }
-            finishArchive(result != 0 ? result : error, reason + tr(" (from: %1 to: %2)").arg(path, url.toString()));
-        }));
+    doEndUpdateAsset(transfer, false, [this, path, attempt, url, error, reason](int result, bool) {
+        if (attempt < MaxTransferRetries) {
+            postStep(RetryTag, RetryDelayMs, [this, path, attempt] { processUpdatedItem(path, attempt + 1); });
+            return;
+        }
+        finishArchive(result != 0 ? result : error, reason + tr(" (from: %1 to: %2)").arg(path, url.toString()));
+    });
 }
 
 void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const Transfer &transfer)
@@ -300,9 +287,7 @@ void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const Transfer &tr
     retireUpload(upload);
     const QString &path = transfer.path;
     const int attempt = transfer.attempt;
-    m_delegate->endUpdateAsset(
-        transfer.local, path, transfer.token, true,
-        answer<int, bool>(transfer.run, QStringLiteral("endUpdateAsset"), [this, path, attempt](int result, bool again) {
+    doEndUpdateAsset(transfer, true, [this, path, attempt](int result, bool again) {
             const XArchive::Asset *asset = m_local->get(path);
             if (!asset) {
                 finishArchive(InvalidArgument, tr("the item is not found: %1").arg(path));
@@ -327,7 +312,7 @@ void XArchiveUpload::onTransferCompleted(XFileUpload *upload, const Transfer &tr
             m_uploadingAssets.insert(path, 0);
             m_assetsUpdated.append(path);
             postStep(RetryTag, RetryDelayMs, [this, path, attempt] { processUpdatedItem(path, attempt + 1); });
-        }));
+    });
 }
 
 void XArchiveUpload::postStep(const QString &tag, qint64 delayMs, const std::function<void()> &step)
@@ -344,14 +329,13 @@ void XArchiveUpload::processRemovedItem(const QString &path)
 {
     if (!m_running.load())
         return;
-    m_delegate->removeAsset(m_local, path,
-                            answer<int>(m_run, QStringLiteral("removeAsset"), [this, path](int result) {
-                                m_removing = false;
-                                if (result == 0)
-                                    processNextLater(true);
-                                else
-                                    finishArchive(result, tr("Cannot remove the asset: %1").arg(path));
-                            }));
+    doRemoveAsset(path, [this, path](int result) {
+        m_removing = false;
+        if (result == 0)
+            processNextLater(true);
+        else
+            finishArchive(result, tr("Cannot remove the asset: %1").arg(path));
+    });
 }
 
 void XArchiveUpload::finishArchive(int result, const QString &text)
@@ -388,18 +372,51 @@ void XArchiveUpload::finishRemoteArchive(bool success, const std::function<void(
         return;
     }
     m_remote.reset();
+    doEndUpdateArchive(success, [this, success, continuation](int result) {
+        if (success && result != 0) {
+            qWarning() << "[FAIL] can't finish update remore archive, error:" << result;
+            Q_EMIT uploadFailed(result, tr("Cannot finish to update the file"));
+            return;
+        }
+        continuation();
+    });
+}
+
+void XArchiveUpload::doBeginUpdateArchive(const XArchiveUploadDelegate::ArchiveCallback &continuation)
+{
+    m_delegate->beginUpdateArchive(
+        m_local, answer<int, const XArchivePtr &>(m_run, QStringLiteral("beginUpdateArchive"), continuation));
+}
+
+void XArchiveUpload::doBeginUpdateAsset(const XArchive::Asset &asset,
+                                        const XArchiveUploadDelegate::AssetCallback &continuation)
+{
+    m_delegate->beginUpdateAsset(
+        m_local, asset,
+        answer<int, const QString &, const QUrl &>(m_run, QStringLiteral("beginUpdateAsset"), continuation));
+}
+
+void XArchiveUpload::doEndUpdateAsset(const Transfer &transfer, bool transferred,
+                                      const XArchiveUploadDelegate::EndAssetCallback &continuation)
+{
+    // A transfer stopped as its run ended still tells the store, with its own run's
+    // catalogue; the store's answer is void then, even once another run is under way.
+    m_delegate->endUpdateAsset(transfer.local, transfer.path, transfer.token, transferred,
+                               answer<int, bool>(transfer.run, QStringLiteral("endUpdateAsset"), continuation));
+}
+
+void XArchiveUpload::doRemoveAsset(const QString &path, const XArchiveUploadDelegate::ResultCallback &continuation)
+{
+    m_delegate->removeAsset(m_local, path, answer<int>(m_run, QStringLiteral("removeAsset"), continuation));
+}
+
+void XArchiveUpload::doEndUpdateArchive(bool success, const XArchiveUploadDelegate::ResultCallback &continuation)
+{
     // The run has ended already: this answer is awaited whatever happens meanwhile, so
     // that every run ends with exactly one signal.
     const QString tag = CallbackPrefix + QStringLiteral("endUpdateArchive");
-    m_delegate->endUpdateArchive(m_local, success, [this, tag, success, continuation](int result) {
-        m_queue->post(nullptr, tag, [this, success, continuation, result] {
-            if (success && result != 0) {
-                qWarning() << "[FAIL] can't finish update remore archive, error:" << result;
-                Q_EMIT uploadFailed(result, tr("Cannot finish to update the file"));
-                return;
-            }
-            continuation();
-        });
+    m_delegate->endUpdateArchive(m_local, success, [this, tag, continuation](int result) {
+        m_queue->post(nullptr, tag, [continuation, result] { continuation(result); });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XArchive.h"
+#include "XArchiveUploadDelegate.h"
 
 #include <QList>
 #include <QMap>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <type_traits>
 
-class XArchiveUploadDelegate;
 class XDispatch;
 class XFileUpload;
 
@@ -86,6 +86,14 @@ private:
     void processRemovedItem(const QString &path);
     void finishArchive(int result, const QString &text);
     void finishRemoteArchive(bool success, const std::function<void()> &continuation);
+    // One call to the store per operation of the delegate; its answer comes back as a
+    // task on the queue tagged "callback." and the operation's name.
+    void doBeginUpdateArchive(const XArchiveUploadDelegate::ArchiveCallback &continuation);
+    void doBeginUpdateAsset(const XArchive::Asset &asset, const XArchiveUploadDelegate::AssetCallback &continuation);
+    void doEndUpdateAsset(const Transfer &transfer, bool transferred,
+                          const XArchiveUploadDelegate::EndAssetCallback &continuation);
+    void doRemoveAsset(const QString &path, const XArchiveUploadDelegate::ResultCallback &continuation);
+    void doEndUpdateArchive(bool success, const XArchiveUploadDelegate::ResultCallback &continuation);
     void onAccessibleChanged();
     void emitProgress();
     void retireUpload(XFileUpload *upload);

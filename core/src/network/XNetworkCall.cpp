@@ -36,7 +36,8 @@ const QString JsonType = QStringLiteral("application/json");
 const QString FormType = QStringLiteral("application/x-www-form-urlencoded");
 const QString BinaryType = QStringLiteral("application/x-binary");
 
-std::atomic_bool verbose{false};
+// Dumps request and reply bodies into the log; for a developer chasing a peer's answers.
+std::atomic_bool _verbose{false};
 
 // Failures worth another attempt: the server or a proxy may answer next time.
 bool isRetryable(int code)
@@ -179,12 +180,12 @@ void XNetworkCall::abort()
 
 bool XNetworkCall::isVerbose()
 {
-    return verbose.load();
+    return _verbose.load();
 }
 
 void XNetworkCall::setVerbose(bool enabled)
 {
-    verbose.store(enabled);
+    _verbose.store(enabled);
 }
 
 int XNetworkCall::toNetworkError(int code)

@@ -35,97 +35,98 @@ QMap<quint8, SimulatedVcpFeature> commonFeatures()
     };
 }
 
-SimulatedMonitorProfile sensors()
+// The common features with the model's own added or replaced.
+QMap<quint8, SimulatedVcpFeature> commonFeaturesAnd(const QMap<quint8, SimulatedVcpFeature> &own)
 {
-    SimulatedMonitorProfile p;
-    p.profileName = QStringLiteral("sensors");
-    p.productName = QStringLiteral("Corvane E27SX");
-    p.serial = QStringLiteral("CVE27SX00451");
-    p.vendor = QStringLiteral("CVN");
-    p.productCode = 0x2701;
-    p.capabilities = "(prot(monitor)type(lcd)model(E27SX)cmds(01 02 03 07 0C E3 F3)"
-                     "vcp(10 12 19 62 85 8D C9 CA D2 DC(00 03 0A 0F 13 27) DF E1 E2 EB F6 FD)mccs_ver(2.2))";
-    p.features = commonFeatures();
-    p.features.insert(0x19, choice(5, 0));        // blue-light level
-    p.features.insert(0x62, continuous(100, 30)); // speaker volume
-    p.features.insert(0x85, choice(1, 0));        // adjust duration
-    p.features.insert(0xD2, choice(0xFF, 0));     // serial register
-    p.features.insert(0xE1, readOnly(1000, 180)); // ambient light
-    p.features.insert(0xE2, choice(255, 0));      // Lumidapt
-    p.features.insert(0xEB, readOnly(200, 65));   // viewing distance
-    p.features.insert(0xFD, choice(4, 0));        // colour weakness filter
-    p.hdrSupported = true;
-    return p;
+    QMap<quint8, SimulatedVcpFeature> features = commonFeatures();
+    features.insert(own);
+    return features;
 }
 
-SimulatedMonitorProfile lowBlue()
+// Every profile, in the order of names().
+QList<SimulatedMonitorProfile> all()
 {
-    SimulatedMonitorProfile p;
-    p.profileName = QStringLiteral("lowblue");
-    p.productName = QStringLiteral("Corvane B24LB");
-    p.serial = QStringLiteral("CVB24LB01873");
-    p.vendor = QStringLiteral("CVN");
-    p.productCode = 0x2402;
-    p.capabilities = "(prot(monitor)type(lcd)model(B24LB)cmds(01 02 03 07 0C E3 F3)"
-                     "vcp(10 12 8D C9 CA D2 DC(00 03 0F 13 27) DF E2 F6 FD)mccs_ver(2.2))";
-    p.features = commonFeatures();
-    p.features.insert(0xD2, choice(0xFF, 0));
-    p.features.insert(0xE2, choice(255, 0));
-    p.features.insert(0xFD, choice(4, 0));
-    return p;
-}
-
-SimulatedMonitorProfile endOfLife()
-{
-    SimulatedMonitorProfile p;
-    p.profileName = QStringLiteral("eol");
-    p.productName = QStringLiteral("Talvo T22A01");
-    p.serial = QStringLiteral("TV22A0100017");
-    p.vendor = QStringLiteral("TLV");
-    p.productCode = 0x2201;
-    p.capabilities = "(prot(monitor)type(lcd)model(T22A01)cmds(01 02 03 E3 F3)vcp(10 12 DC(00 03 13) DF)mccs_ver(2.1))";
-    p.features = commonFeatures();
-    p.features.insert(0xDF, readOnly(0, 0x0201));
-    return p;
-}
-
-SimulatedMonitorProfile otherMaker()
-{
-    SimulatedMonitorProfile p;
-    p.profileName = QStringLiteral("othermaker");
-    p.productName = QStringLiteral("Norvex 24F");
-    p.serial = QStringLiteral("NX24F7731");
-    p.vendor = QStringLiteral("NVX");
-    p.productCode = 0x0024;
-    p.capabilities = "(prot(monitor)type(lcd)model(24F)cmds(01 02 03 E3 F3)vcp(10 12 60(0F 11) 62 DF)mccs_ver(2.1))";
-    p.features = {
-        {0x10, continuous(100, 70)},
-        {0x12, continuous(100, 50)},
-        {0x60, choice(0x11, 0x0F)},
-        {0x62, continuous(100, 20)},
-        {0xDF, readOnly(0, 0x0201)},
+    return {
+        {
+            .profileName = QStringLiteral("sensors"),
+            .productName = QStringLiteral("Corvane E27SX"),
+            .serial = QStringLiteral("CVE27SX00451"),
+            .vendor = QStringLiteral("CVN"),
+            .productCode = 0x2701,
+            .capabilities = "(prot(monitor)type(lcd)model(E27SX)cmds(01 02 03 07 0C E3 F3)"
+                            "vcp(10 12 19 62 85 8D C9 CA D2 DC(00 03 0A 0F 13 27) DF E1 E2 EB F6 FD)mccs_ver(2.2))",
+            .features = commonFeaturesAnd({
+                {0x19, choice(5, 0)},        // blue-light level
+                {0x62, continuous(100, 30)}, // speaker volume
+                {0x85, choice(1, 0)},        // adjust duration
+                {0xD2, choice(0xFF, 0)},     // serial register
+                {0xE1, readOnly(1000, 180)}, // ambient light
+                {0xE2, choice(255, 0)},      // Lumidapt
+                {0xEB, readOnly(200, 65)},   // viewing distance
+                {0xFD, choice(4, 0)},        // colour weakness filter
+            }),
+            .hdrSupported = true,
+        },
+        {
+            .profileName = QStringLiteral("lowblue"),
+            .productName = QStringLiteral("Corvane B24LB"),
+            .serial = QStringLiteral("CVB24LB01873"),
+            .vendor = QStringLiteral("CVN"),
+            .productCode = 0x2402,
+            .capabilities = "(prot(monitor)type(lcd)model(B24LB)cmds(01 02 03 07 0C E3 F3)"
+                            "vcp(10 12 8D C9 CA D2 DC(00 03 0F 13 27) DF E2 F6 FD)mccs_ver(2.2))",
+            .features = commonFeaturesAnd({
+                {0xD2, choice(0xFF, 0)},
+                {0xE2, choice(255, 0)},
+                {0xFD, choice(4, 0)},
+            }),
+        },
+        {
+            .profileName = QStringLiteral("eol"),
+            .productName = QStringLiteral("Talvo T22A01"),
+            .serial = QStringLiteral("TV22A0100017"),
+            .vendor = QStringLiteral("TLV"),
+            .productCode = 0x2201,
+            .capabilities = "(prot(monitor)type(lcd)model(T22A01)cmds(01 02 03 E3 F3)vcp(10 12 DC(00 03 13) DF)"
+                            "mccs_ver(2.1))",
+            .features = commonFeaturesAnd({{0xDF, readOnly(0, 0x0201)}}),
+        },
+        {
+            .profileName = QStringLiteral("othermaker"),
+            .productName = QStringLiteral("Norvex 24F"),
+            .serial = QStringLiteral("NX24F7731"),
+            .vendor = QStringLiteral("NVX"),
+            .productCode = 0x0024,
+            .capabilities = "(prot(monitor)type(lcd)model(24F)cmds(01 02 03 E3 F3)vcp(10 12 60(0F 11) 62 DF)"
+                            "mccs_ver(2.1))",
+            .features = {
+                {0x10, continuous(100, 70)},
+                {0x12, continuous(100, 50)},
+                {0x60, choice(0x11, 0x0F)},
+                {0x62, continuous(100, 20)},
+                {0xDF, readOnly(0, 0x0201)},
+            },
+        },
     };
-    return p;
 }
 
 } // namespace
 
 QStringList names()
 {
-    return {QStringLiteral("sensors"), QStringLiteral("lowblue"), QStringLiteral("eol"), QStringLiteral("othermaker")};
+    QStringList names;
+    for (const SimulatedMonitorProfile &known : all())
+        names.append(known.profileName);
+    return names;
 }
 
 std::optional<SimulatedMonitorProfile> profile(const QString &name)
 {
     const QString key = name.trimmed().toLower();
-    if (key == u"sensors")
-        return sensors();
-    if (key == u"lowblue")
-        return lowBlue();
-    if (key == u"eol")
-        return endOfLife();
-    if (key == u"othermaker")
-        return otherMaker();
+    for (const SimulatedMonitorProfile &known : all()) {
+        if (known.profileName == key)
+            return known;
+    }
     return std::nullopt;
 }
 

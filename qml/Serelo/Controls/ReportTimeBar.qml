@@ -18,6 +18,9 @@ Item {
     property color backgroundColor: Theme.primaryColorVariant500
     property real backgroundWidth: 420
     property int currentTitle: ReportTimeBar.Time
+    // Whether the label lies on the bar; beside it, it stands on the card and needs a
+    // colour that reads there.
+    readonly property bool labelInBar: label.fitsInBar
 
     implicitWidth: 420
     implicitHeight: headline.height + track.height
@@ -60,14 +63,24 @@ Item {
         height: 14
         radius: 3
         color: bar.backgroundColor
+    }
 
-        GeneralLabel {
-            x: 5
-            anchors.verticalCenter: parent.verticalCenter
-            text: bar.labelText
-            color: bar.labelColor
-            font.pixelSize: 10
-            wrapMode: Text.NoWrap
-        }
+    // The period's name sits in its bar; past the end of a bar too short to hold it, so
+    // that it stays on the card and readable, and elided only where the card ends.
+    GeneralLabel {
+        id: label
+
+        readonly property real inset: 5
+        readonly property bool fitsInBar: implicitWidth + 2 * inset <= track.width
+
+        objectName: "label"
+        x: fitsInBar ? inset : track.width + inset
+        width: Math.max(0, Math.min(implicitWidth, bar.width - x))
+        anchors.verticalCenter: track.verticalCenter
+        text: bar.labelText
+        color: bar.labelColor
+        font.pixelSize: 10
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }

@@ -54,11 +54,14 @@ Rectangle {
             color: Theme.sereloTimeBarInfoDividerColor
         }
         ReportTimeBar {
+            id: thisPeriod
+
             objectName: "thisPeriod"
             currentTitle: card.showTitle
             totalValue: card.thisTotalValue
             labelText: card.thisTimeText
-            labelColor: card.thisTotalValue === 0 ? Theme.thisTimeBarColor : Theme.thisTimeBarLabelColor
+            // Off the bar, the label takes the bar's colour to read on the card.
+            labelColor: thisPeriod.labelInBar ? Theme.thisTimeBarLabelColor : Theme.thisTimeBarColor
             backgroundColor: Theme.thisTimeBarColor
             backgroundWidth: card.barWidth(card.thisTotalValue)
         }

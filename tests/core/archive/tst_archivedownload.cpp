@@ -1,4 +1,4 @@
-#include "../FakeAddresses.h"
+#include "FakeAddresses.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "TestFiles.h"

@@ -4,6 +4,7 @@ import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Theme 1.0
 import SereluxTest 1.0
+import "../PeriodLabels.js" as PeriodLabels
 
 // The report cards show the numbers they are given, in the report's units.
 TestCase {
@@ -127,6 +128,8 @@ TestCase {
               nowLabel: Theme.thisTimeBarLabelColor },
             { tag: "last longer", now: 900, last: 3600, nowWidth: 105, lastWidth: 420,
               nowLabel: Theme.thisTimeBarLabelColor },
+            { tag: "this period too short for its label", now: 180, last: 3600, nowWidth: 21, lastWidth: 420,
+              nowLabel: Theme.thisTimeBarColor },
             { tag: "nothing this period", now: 0, last: 3600, nowWidth: 0, lastWidth: 420,
               nowLabel: Theme.thisTimeBarColor },
             { tag: "nothing at all", now: 0, last: 0, nowWidth: 0, lastWidth: 0,
@@ -144,6 +147,33 @@ TestCase {
         compare(findChild(thisPeriod, "track").color, Theme.thisTimeBarColor)
         compare(findChild(lastPeriod, "track").color, Theme.lastTimeBarColor)
         shoot(card, "SereloTimeBarInfo-" + data.tag.replace(/ /g, "-"))
+    }
+
+    function test_periodLabelPlacement_data() {
+        const wide = "The week that began on the first Sunday of the month and ended on Saturday, "
+                   + "which this label names in full so that no card is wide enough for it"
+        return [
+            { tag: "both in their bars", now: 7200, last: 3600, nowInBar: true, lastInBar: true },
+            { tag: "short bar", now: 7200, last: 180, nowInBar: true, lastInBar: false },
+            { tag: "no bar", now: 0, last: 3600, nowInBar: false, lastInBar: true },
+            { tag: "no bars at all", now: 0, last: 0, nowInBar: false, lastInBar: false },
+            { tag: "label wider than the card", now: 7200, last: 180, lastText: wide, nowInBar: true,
+              lastInBar: false }
+        ]
+    }
+
+    function test_periodLabelPlacement(data) {
+        const card = show(timeBarInfo, { thisTotalValue: data.now, lastTotalValue: data.last,
+                                         lastTimeText: data.lastText ?? "Last week" })
+        waitForRendering(card)
+        const expected = { thisPeriod: data.nowInBar, lastPeriod: data.lastInBar }
+        for (const name in expected) {
+            const period = findChild(card, name)
+            compare(period.labelInBar, expected[name], name)
+            const misplaced = PeriodLabels.misplacement(period, findChild(period, "track"), findChild(period, "label"))
+            compare(misplaced, "", name)
+        }
+        shoot(card, "SereloTimeBarInfo-labels-" + data.tag.replace(/ /g, "-"))
     }
 
     function test_timeBarHeadline_data() {

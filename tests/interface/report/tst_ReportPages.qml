@@ -1,12 +1,15 @@
 import QtQuick
 import QtTest
 import Serelo.Common 1.0
+import Serelo.Controls 1.0
 import Serelo.Report 1.0
+import Serelo.Theme 1.0
 import SereloDataCollection 1.0
 import SereloReportControl 1.0
 import SereluxTest 1.0
 import SystemContext 1.0
 import ".."
+import "../PeriodLabels.js" as PeriodLabels
 import "../SimulatedMonitors.js" as SimulatedMonitors
 
 // The report pages over a usage report that stands at Wednesday, 16 December 2026,
@@ -198,6 +201,65 @@ TestCase {
         shootEnd(page, data.name)
     }
 
+    // Each period's label stays on its bar or beside it, inside the card, whatever the
+    // stored periods make of the bars' lengths.
+    function test_comparisonLabelsStayInTheirArea_data() {
+        return [
+            { tag: "screen time", component: screenTime },
+            { tag: "blue light", component: blueLight },
+            { tag: "breaks", component: breaks },
+            { tag: "ambient light", component: ambientLight },
+            { tag: "screen distance", component: screenDistance }
+        ]
+    }
+
+    function test_comparisonLabelsStayInTheirArea(data) {
+        const page = createTemporaryObject(data.component, test)
+        waitForRendering(page)
+        let shown = false
+        for (const comparison of ["weekComparison", "monthComparison"]) {
+            const found = findChild(page, comparison)
+            if (!found || !found.visible)
+                continue
+            shown = true
+            for (const name of ["thisPeriod", "lastPeriod"]) {
+                const period = findChild(found, name)
+                const misplaced = PeriodLabels.misplacement(period, findChild(period, "track"),
+                                                            findChild(period, "label"))
+                compare(misplaced, "", comparison + " " + name)
+            }
+        }
+        verify(shown, "the page compares periods")
+    }
+
+    // A period far shorter than the other keeps its label beside its bar, readable on the
+    // card in the page's theme.
+    function test_shortBarKeepsItsLabelReadable_data() {
+        return [
+            { tag: "this period short", now: 180, last: 7200, shortPeriod: "thisPeriod", longPeriod: "lastPeriod",
+              shortColor: Theme.thisTimeBarColor },
+            { tag: "last period short", now: 7200, last: 180, shortPeriod: "lastPeriod", longPeriod: "thisPeriod",
+              shortColor: Theme.lastTimeBarLabelColor }
+        ]
+    }
+
+    function test_shortBarKeepsItsLabelReadable(data) {
+        const comparison = createTemporaryObject(shortBars, test,
+                                                 { thisTotalValue: data.now, lastTotalValue: data.last })
+        waitForRendering(comparison)
+        const shortPeriod = findChild(comparison, data.shortPeriod)
+        verify(!shortPeriod.labelInBar)
+        verify(findChild(comparison, data.longPeriod).labelInBar)
+        compare(shortPeriod.labelColor, data.shortColor)
+        for (const name of ["thisPeriod", "lastPeriod"]) {
+            const period = findChild(comparison, name)
+            compare(PeriodLabels.misplacement(period, findChild(period, "track"), findChild(period, "label")), "",
+                    name)
+        }
+        grabImage(comparison).save(Screenshots.path("Report-ShortBar-" + data.tag.replace(/ /g, "-") + "-"
+                                                    + SystemContext.currentTheme))
+    }
+
     function test_reminderSuggestionSwitchesTheReminderOn_data() {
         return [
             { tag: "light", component: ambientLight, suggestion: "lightReminderSuggestion", property: "lowLightReminder",
@@ -312,6 +374,17 @@ TestCase {
         ScreenDistancePage {
             width: test.width
             height: test.height
+        }
+    }
+
+    Component {
+        id: shortBars
+
+        SereloTimeBarInfo {
+            titleText: "Screen Time"
+            messageText: "You're averaging more screen time this week than you did last week."
+            thisTimeText: "This week"
+            lastTimeText: "Last week"
         }
     }
 
