@@ -15,7 +15,7 @@ import "../TextFit.js" as TextFit
 
 // The interface in the language stored for this run (one run per language and theme):
 // the texts show translated, and every text fits where it is shown. Each page's picture
-// is kept per language, for people to read.
+// is kept per language and theme, for people to read.
 TestCase {
     id: test
 
