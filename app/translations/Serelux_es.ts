@@ -688,7 +688,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Contrato de licencia de usuario final (CLUF): términos de licencia del software</translation>
+        <translation>Licencia de usuario final (CLUF): términos del software</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>

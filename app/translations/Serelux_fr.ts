@@ -688,7 +688,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Contrat de licence utilisateur final (CLUF) : conditions de licence du logiciel</translation>
+        <translation>Licence utilisateur final (CLUF) : conditions du logiciel</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>

@@ -688,7 +688,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Contratto di licenza con l&apos;utente finale (EULA): condizioni di licenza del software</translation>
+        <translation>Licenza con l&apos;utente finale (EULA): condizioni del software</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>

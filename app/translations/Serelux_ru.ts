@@ -688,7 +688,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Лицензионное соглашение с конечным пользователем (EULA): условия лицензии</translation>
+        <translation>Лицензионное соглашение (EULA): условия лицензии ПО</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>

@@ -82,7 +82,8 @@ Item {
             anchors.top: contentText.bottom
             x: 10
             width: scrollView.width - 20
-            height: 80
+            // Taller where the language needs more lines.
+            height: Math.max(80, implicitHeight)
             font.pixelSize: 14
         }
     }

@@ -8,9 +8,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-// Every language's translation file holds exactly the texts the sources show, each
-// translated. The files are run through lupdate on the current sources first, so a
-// text added to a document since the last update shows up as missing here.
+// Every language's translation file, the program's and the framework library's, holds
+// exactly the texts its sources show, each translated. The files are run through lupdate
+// on the current sources first, so a text added to a source since the last update shows
+// up as missing here.
 class tst_TranslationFiles : public QObject
 {
     Q_OBJECT
@@ -88,11 +89,27 @@ QStringList problemsOf(const QList<Message> &messages)
     return problems;
 }
 
-QStringList languages()
+// A list of sources and the translation files that hold their texts.
+struct TranslationSet
+{
+    QString sourceList;
+    QStringList files;
+};
+
+QList<TranslationSet> translationSets()
+{
+    return {{QStringLiteral(SERELUX_TRANSLATION_SOURCES), QStringLiteral(SERELUX_TS_FILES).split(QLatin1Char('|'))},
+            {QStringLiteral(MOVREL_TRANSLATION_SOURCES), QStringLiteral(MOVREL_TS_FILES).split(QLatin1Char('|'))}};
+}
+
+// Each file by its name ("Serelux_de", "Movrel_de").
+QStringList fileNames()
 {
     QStringList names;
-    for (const QString &file : QStringLiteral(SERELUX_TS_FILES).split(QLatin1Char('|')))
-        names.append(QFileInfo(file).completeBaseName());
+    for (const TranslationSet &set : translationSets()) {
+        for (const QString &file : set.files)
+            names.append(QFileInfo(file).completeBaseName());
+    }
     return names;
 }
 
@@ -109,26 +126,28 @@ QList<Message> readFile(const QString &path)
 void tst_TranslationFiles::initTestCase()
 {
     QVERIFY(m_updated.isValid());
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                          QLatin1Char('@') + QStringLiteral(SERELUX_TRANSLATION_SOURCES), QStringLiteral("-ts")};
-    for (const QString &file : QStringLiteral(SERELUX_TS_FILES).split(QLatin1Char('|'))) {
-        const QString copy = m_updated.filePath(QFileInfo(file).fileName());
-        QVERIFY(QFile::copy(file, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        arguments.append(copy);
+    for (const TranslationSet &set : translationSets()) {
+        QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                              QLatin1Char('@') + set.sourceList, QStringLiteral("-ts")};
+        for (const QString &file : set.files) {
+            const QString copy = m_updated.filePath(QFileInfo(file).fileName());
+            QVERIFY(QFile::copy(file, copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+            arguments.append(copy);
+        }
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(SERELUX_LUPDATE), arguments);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAllStandardError().constData());
     }
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(SERELUX_LUPDATE), arguments);
-    QVERIFY(lupdate.waitForFinished(120000));
-    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAllStandardError().constData());
 }
 
 void tst_TranslationFiles::complete_data()
 {
     QTest::addColumn<QString>("file");
-    for (const QString &language : languages())
-        QTest::newRow(qPrintable(language)) << m_updated.filePath(language + QLatin1String(".ts"));
+    for (const QString &name : fileNames())
+        QTest::newRow(qPrintable(name)) << m_updated.filePath(name + QLatin1String(".ts"));
 }
 
 void tst_TranslationFiles::complete()

@@ -31,9 +31,11 @@ function visit(item, found) {
 function check(text, found) {
     const slack = 1
     const describe = what => "\"" + text.text + "\" " + what
-    // A text item's own box.
-    if (text.wrapMode === 0 /* Text.NoWrap */ && text.implicitWidth > text.width + slack)
-        found.push(describe("needs " + Math.ceil(text.implicitWidth) + " px, has " + Math.floor(text.width)))
+    // A text item's own box. A text that shrinks to fit is measured at the size it is
+    // drawn at, which stops at its smallest size.
+    const width = text.fontSizeMode === 0 /* Text.FixedSize */ ? text.implicitWidth : text.contentWidth
+    if (text.wrapMode === 0 /* Text.NoWrap */ && width > text.width + slack)
+        found.push(describe("needs " + Math.ceil(width) + " px, has " + Math.floor(text.width)))
     else if (text.wrapMode !== 0 && text.contentHeight > text.height + slack)
         found.push(describe("needs " + Math.ceil(text.contentHeight) + " px of height, has " + Math.floor(text.height)))
     // The item that holds it: the drawn text must stay inside it. Rows and columns

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Corvane.Common.Gdpr 1.0
 import SystemContext 1.0
 import Serelo 1.0
 import Serelo.Common 1.0
@@ -12,9 +13,9 @@ import "../SimulatedMonitors.js" as SimulatedMonitors
 import "../popups/PopupDriver.js" as PopupDriver
 import "../TextFit.js" as TextFit
 
-// The interface in the language stored for this run (one run per language): the
-// texts show translated, and every text fits where it is shown. Each page's picture
-// is kept per language, for people to read.
+// The interface in the language stored for this run (one run per language and theme):
+// the texts show translated, and every text fits where it is shown. Each page's picture
+// is kept per language and theme, for people to read.
 TestCase {
     id: test
 
@@ -24,7 +25,7 @@ TestCase {
     visible: true
     when: windowShown
 
-    readonly property string language: SystemContext.appLanguage()
+    readonly property string language: run.language
 
     // A few texts of each page as each language shows them.
     readonly property var samples: [
@@ -62,6 +63,13 @@ TestCase {
           it: "Obiettivo", ja: "目標設定", ko: "목표 설정", ru: "Цель", zh: "目标设置", zh_TW: "目標設定" },
         { page: "screenTime", en: "Avg", de: "Schnitt", es: "Media", fr: "Moy.",
           it: "Media", ja: "平均", ko: "평균", ru: "Сред.", zh: "平均", zh_TW: "平均" },
+        { page: "eula", en: "Next", de: "Weiter", es: "Siguiente", fr: "Suivant", it: "Avanti", ja: "次へ",
+          ko: "다음", ru: "Далее", zh: "下一步", zh_TW: "下一步" },
+        { page: "gdpr", en: "Privacy Policy", de: "Datenschutzerklärung", es: "Política de privacidad",
+          fr: "Politique de confidentialité", it: "Informativa sulla privacy", ja: "プライバシーポリシー",
+          ko: "개인정보 처리방침", ru: "Политика конфиденциальности", zh: "隐私政策", zh_TW: "隱私權政策" },
+        { page: "welcome", en: "Welcome", de: "Willkommen", es: "Bienvenido", fr: "Bienvenue", it: "Benvenuto",
+          ja: "ようこそ", ko: "환영합니다", ru: "Добро пожаловать", zh: "欢迎", zh_TW: "歡迎" },
         { page: "suggestion", en: "Try now", de: "Jetzt testen", es: "Probar ahora", fr: "Essayer",
           it: "Prova ora", ja: "試してみる", ko: "지금 사용", ru: "Попробовать", zh: "立即试用", zh_TW: "立即試用" }
     ]
@@ -82,6 +90,10 @@ TestCase {
         reportBreaks: { component: breaksPage },
         reportAmbientLight: { component: ambientLightPage },
         reportScreenDistance: { component: screenDistancePage },
+        eula: { component: eulaPage },
+        gdpr: { component: gdprPage },
+        welcome: { component: welcomePage },
+        disclaimer: { component: disclaimerPage },
         spinBox: spinBox,
         screenTime: screenTime,
         suggestion: suggestion,
@@ -217,6 +229,58 @@ TestCase {
         }
     }
 
+    // The consent pages: the first-run ones in the main area, the privacy text again in
+    // the attached area.
+    Component {
+        id: eulaPage
+
+        EulaPage {
+            width: Style.applcationWidth
+            height: 516
+        }
+    }
+
+    Component {
+        id: gdprPage
+
+        GdprPage {
+            width: Style.applcationWidth
+            height: 516
+        }
+    }
+
+    Component {
+        id: welcomePage
+
+        WelcomePage {
+            width: Style.applcationWidth
+            height: Style.applicationHeight
+        }
+    }
+
+    Component {
+        id: disclaimerPage
+
+        DisclaimerPage {
+            width: Style.attachedAreaWidth
+            height: 516
+        }
+    }
+
+    // The consent texts of the run's language and theme.
+    CvGdprContext {
+        id: consent
+
+        coreContext: SystemContext
+        checkEulaOnInited: false
+    }
+
+    LanguageRun {
+        id: run
+
+        testCase: test
+    }
+
     Component {
         id: spinBox
 
@@ -289,6 +353,7 @@ TestCase {
 
     function initTestCase() {
         Context.actions = actions
+        Context.appGdprContext = consent
         // The maker's monitor with sensors, so that every report card and the report
         // button show; the floating-timer row shows with minimising on.
         world.use(SimulatedMonitors.sensorMonitor)
@@ -298,6 +363,7 @@ TestCase {
     function cleanupTestCase() {
         SystemContext.timerStartMinimize = false
         SystemContext.currentMonitorModel = null
+        Context.appGdprContext = null
     }
 
     function show(name) {
@@ -310,17 +376,6 @@ TestCase {
         return page
     }
 
-    function findText(item, text) {
-        if (item.text === text && item.visible)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findText(item.children[i], text)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function test_languageStored() {
         verify(["de", "en", "es", "fr", "it", "ja", "ko", "ru", "zh", "zh_TW"].includes(language), language)
     }
@@ -330,8 +385,7 @@ TestCase {
     }
 
     function test_textsTranslated(data) {
-        const shown = data.sample[language]
-        verify(findText(show(data.page), shown), "\"" + shown + "\" is not shown")
+        run.verifyShown(show(data.page), data.sample[language])
     }
 
     function test_textsFit_data() {
@@ -339,10 +393,7 @@ TestCase {
     }
 
     function test_textsFit(data) {
-        const page = show(data.page)
-        grabImage(page).save(Screenshots.path("languages/" + language + "/" + data.page))
-        const overflowing = TextFit.overflowing(page)
-        verify(overflowing.length === 0, overflowing.join("; "))
+        run.verifyFits(show(data.page), data.page)
     }
 
     function test_dialogTextsFit_data() {
@@ -353,8 +404,7 @@ TestCase {
         data.open()
         const popup = PopupDriver.shown(test, actions)
         TestClock.advance(400, 10)
-        waitForRendering(dialogArea)
-        grabImage(dialogArea).save(Screenshots.path("languages/" + language + "/dialog-" + data.tag))
+        run.shoot(dialogArea, "dialog-" + data.tag)
         const overflowing = TextFit.overflowing(popup.contentItem)
         for (const loader of PopupDriver.loaders(actions))
             loader.close()

@@ -43,6 +43,38 @@ TestCase {
     }
 
     Component {
+        id: shrunk
+
+        Item {
+            width: 300
+            height: 40
+            Text {
+                width: 80
+                text: "A rather long label"
+                font.pixelSize: 30
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
+            }
+        }
+    }
+
+    Component {
+        id: tooLongToShrink
+
+        Item {
+            width: 300
+            height: 40
+            Text {
+                width: 40
+                text: "A rather long label"
+                font.pixelSize: 30
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+            }
+        }
+    }
+
+    Component {
         id: fitting
 
         Rectangle {
@@ -72,6 +104,8 @@ TestCase {
             { tag: "cut off", component: cutOff, count: 1 },
             { tag: "too tall", component: tooTall, count: 1 },
             { tag: "out of its button", component: outOfButton, count: 1 },
+            { tag: "shrunk to fit", component: shrunk, count: 0 },
+            { tag: "too long at its smallest size", component: tooLongToShrink, count: 1 },
             { tag: "fitting", component: fitting, count: 0 },
             { tag: "hidden", component: hidden, count: 0 }
         ]

@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Keine Ressource aus der Datenquelle</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>Hochladen abgebrochen</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Keine Ressource aus der Datenquelle</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>Die Ressourcen sind nicht abrufbar</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>Hochladen abgebrochen: Internetverbindung unterbrochen</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>Eintrag nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>Die Ressource existiert nicht: %1, Datei: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>Die Ressource lässt sich nicht aktualisieren: %1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation> (von: %1 nach: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>Das Hochladen der Ressource lässt sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>Der Speicher fordert die Ressource immer wieder an: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>Die Ressource lässt sich nicht entfernen: %1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>Hochladen abgebrochen, gesendet: %1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>Die Datei lässt sich nicht fertig aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
+        <source>Can&apos;t Undo</source>
         <translation>Widerrufen nicht möglich</translation>
     </message>
     <message>
@@ -16,7 +78,7 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
+        <source>Can&apos;t Redo</source>
         <translation>Wiederholen nicht möglich</translation>
     </message>
     <message>

@@ -2,10 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>No asset from data source</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>Upload aborted</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>No asset from data source</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>Can&apos;t get the assets</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>Upload aborted due to lost internet connection</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>the item is not found: %1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>The asset doesn&apos;t exist: %1 file: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>Cannot update the asset: %1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation> (from: %1 to: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>Cannot end to upload the asset: %1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>The store keeps asking for the asset again: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>Cannot remove the asset: %1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>upload aborted, sent: %1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>Cannot finish to update the file</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
-        <translation>Can't Undo</translation>
+        <source>Can&apos;t Undo</source>
+        <translation>Can&apos;t Undo</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -16,8 +78,8 @@
         <translation>Undo</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
-        <translation>Can't Redo</translation>
+        <source>Can&apos;t Redo</source>
+        <translation>Can&apos;t Redo</translation>
     </message>
     <message>
         <source>Redo %1</source>

@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Nessuna risorsa dall&apos;origine dati</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>Caricamento interrotto</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Nessuna risorsa dall&apos;origine dati</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>Impossibile ottenere le risorse</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>Caricamento interrotto per perdita della connessione a Internet</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>elemento non trovato: %1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>La risorsa non esiste: %1, file: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>Impossibile aggiornare la risorsa: %1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation> (da: %1 a: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>Impossibile completare il caricamento della risorsa: %1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>L&apos;archivio continua a richiedere la risorsa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>Impossibile rimuovere la risorsa: %1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>caricamento interrotto, inviati: %1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>Impossibile completare l&apos;aggiornamento del file</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
+        <source>Can&apos;t Undo</source>
         <translation>Impossibile annullare</translation>
     </message>
     <message>
@@ -16,7 +78,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
+        <source>Can&apos;t Redo</source>
         <translation>Impossibile ripetere</translation>
     </message>
     <message>

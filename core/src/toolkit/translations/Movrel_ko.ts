@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>데이터 소스에 자산이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>업로드가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>데이터 소스에 자산이 없습니다</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>자산을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>인터넷 연결이 끊겨 업로드가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>항목을 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>자산이 없습니다: %1 파일: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>자산을 업데이트할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation> (보낸 곳: %1 받는 곳: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>자산 업로드를 마칠 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>저장소가 자산을 계속 다시 요청합니다: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>자산을 삭제할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>업로드 중단, 보낸 양: %1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>파일 업데이트를 마칠 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
+        <source>Can&apos;t Undo</source>
         <translation>실행 취소할 수 없음</translation>
     </message>
     <message>
@@ -16,7 +78,7 @@
         <translation>실행 취소</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
+        <source>Can&apos;t Redo</source>
         <translation>재실행할 수 없음</translation>
     </message>
     <message>

@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Нет ресурса из источника данных</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>Загрузка прервана</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>Нет ресурса из источника данных</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>Не удаётся получить ресурсы</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>Загрузка прервана: потеряно подключение к интернету</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>элемент не найден: %1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>Ресурс не существует: %1, файл: %2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>Не удаётся обновить ресурс: %1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation> (откуда: %1, куда: %2)</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>Не удаётся завершить загрузку ресурса: %1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>Хранилище снова и снова запрашивает ресурс: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>Не удаётся удалить ресурс: %1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>загрузка прервана, отправлено: %1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>Не удаётся завершить обновление файла</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
+        <source>Can&apos;t Undo</source>
         <translation>Отмена невозможна</translation>
     </message>
     <message>
@@ -16,7 +78,7 @@
         <translation>Отменить</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
+        <source>Can&apos;t Redo</source>
         <translation>Повтор невозможен</translation>
     </message>
     <message>

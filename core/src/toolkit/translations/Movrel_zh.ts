@@ -2,9 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>XArchiveDownload</name>
+    <message>
+        <source>No asset from data source</source>
+        <translation>数据源中没有资源</translation>
+    </message>
+</context>
+<context>
+    <name>XArchiveUpload</name>
+    <message>
+        <source>Upload aborted</source>
+        <translation>上传已中止</translation>
+    </message>
+    <message>
+        <source>No asset from data source</source>
+        <translation>数据源中没有资源</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get the assets</source>
+        <translation>无法获取资源</translation>
+    </message>
+    <message>
+        <source>Upload aborted due to lost internet connection</source>
+        <translation>网络连接中断，上传已中止</translation>
+    </message>
+    <message>
+        <source>the item is not found: %1</source>
+        <translation>找不到项目：%1</translation>
+    </message>
+    <message>
+        <source>The asset doesn&apos;t exist: %1 file: %2</source>
+        <translation>资源不存在：%1 文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot update the asset: %1</source>
+        <translation>无法更新资源：%1</translation>
+    </message>
+    <message>
+        <source> (from: %1 to: %2)</source>
+        <translation>（从：%1 到：%2）</translation>
+    </message>
+    <message>
+        <source>Cannot end to upload the asset: %1</source>
+        <translation>无法完成资源上传：%1</translation>
+    </message>
+    <message>
+        <source>The store keeps asking for the asset again: %1</source>
+        <translation>存储端反复请求该资源：%1</translation>
+    </message>
+    <message>
+        <source>Cannot remove the asset: %1</source>
+        <translation>无法删除资源：%1</translation>
+    </message>
+    <message>
+        <source>upload aborted, sent: %1 &lt; %2</source>
+        <translation>上传已中止，已发送：%1 &lt; %2</translation>
+    </message>
+    <message>
+        <source>Cannot finish to update the file</source>
+        <translation>无法完成文件更新</translation>
+    </message>
+</context>
+<context>
     <name>XCommandStack</name>
     <message>
-        <source>Can't Undo</source>
+        <source>Can&apos;t Undo</source>
         <translation>无法复原</translation>
     </message>
     <message>
@@ -16,7 +78,7 @@
         <translation>复原</translation>
     </message>
     <message>
-        <source>Can't Redo</source>
+        <source>Can&apos;t Redo</source>
         <translation>无法取消复原</translation>
     </message>
     <message>

@@ -156,7 +156,8 @@ FocusScope {
 
             GeneralLabel {
                 width: parent.width
-                height: canvas.landscape ? 82 : 164
+                // The scripts whose lines are taller get the height they need.
+                height: Math.max(canvas.landscape ? 82 : 164, implicitHeight)
                 text: qsTr("Your eyes deserve a well-timed rest.")
                 color: Theme.neutralColorVariant000
                 font.pixelSize: 60
@@ -199,7 +200,8 @@ FocusScope {
             GeneralButton {
                 objectName: "unlockButton"
                 anchors.horizontalCenter: canvas.landscape ? undefined : parent.horizontalCenter
-                width: 94
+                // Wider where the language's word is longer.
+                width: Math.max(94, labelContentWidth + 2 * radius)
                 height: 36
                 radius: 18
                 textSize: 15

@@ -45,6 +45,10 @@ Item {
                 text: qsTr("Timer is paused.")
                 color: Theme.neutralColorVariant000
                 font.pixelSize: 80
+                // One line in every language: a longer one is drawn smaller.
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 40
                 horizontalAlignment: canvas.landscape && Context.isAnimation ? Text.AlignLeft : Text.AlignHCenter
             }
 
