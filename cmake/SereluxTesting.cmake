@@ -72,6 +72,11 @@ function(serelux_add_qml_suite name)
     add_test(NAME ${name} COMMAND ${server} $<TARGET_FILE:${ARG_RUNNER}> -input ${ARG_DIR})
     serelux_test_environment(env ON)
     serelux_without_leak_check(env)
+    # The windows render on the GUI thread: waiting for a frame of, or grabbing, the
+    # program's own windows (main, full-screen, reminder, badge) races with their render
+    # threads in QtQuickTest 6.4. The program itself keeps Qt's threaded loop, which the
+    # end-to-end test runs.
+    list(APPEND env QSG_RENDER_LOOP=basic)
     foreach(variable ${ARG_ENVIRONMENT})
         string(REGEX REPLACE "=.*" "" key "${variable}")
         list(FILTER env EXCLUDE REGEX "^${key}=")

@@ -364,12 +364,8 @@ TestCase {
     function shootProgram(name) {
         if (window.visibility === Window.Windowed)
             shoot(name)
-        else if (FloatingWindow.visible) {
-            // Grabbed in its first moments on screen, the badge crashed the scene graph's
-            // render thread (Qt 6.4, threaded loop): let it settle first.
-            wait(1000)
+        else if (FloatingWindow.visible)
             shootWindow(FloatingWindow, "Badge-" + name)
-        }
     }
 
     // A whole cycle of each break mode, started with the home page's button: the
