@@ -26,6 +26,8 @@ constexpr unsigned long VcpTestPauseMs = 500;
 
 constexpr int EdidDescriptorOffsets[] = {54, 72, 90, 108};
 constexpr int EdidDescriptorSize = 18;
+// A display descriptor's text follows its five header bytes.
+constexpr int EdidDescriptorTextOffset = 5;
 constexpr quint8 EdidSerialDescriptorTag = 0xFF;
 
 const char *boolText(bool value)
@@ -44,8 +46,8 @@ QString serialFromEdid(const MonitorModel::EdidBlock &edid)
         const quint8 *descriptor = edid.data() + offset;
         if (descriptor[0] != 0x00 || descriptor[3] != EdidSerialDescriptorTag)
             continue;
-        const auto *text = reinterpret_cast<const char *>(descriptor + 5);
-        const qsizetype length = qstrnlen(text, EdidDescriptorSize - 5);
+        const auto *text = reinterpret_cast<const char *>(descriptor + EdidDescriptorTextOffset);
+        const qsizetype length = qstrnlen(text, EdidDescriptorSize - EdidDescriptorTextOffset);
         return QString::fromLatin1(text, length).trimmed();
     }
     return {};

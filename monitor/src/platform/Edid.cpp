@@ -9,6 +9,8 @@ namespace {
 constexpr std::array<quint8, 8> Header = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 constexpr int DescriptorOffsets[] = {54, 72, 90, 108};
 constexpr int DescriptorSize = 18;
+constexpr int DescriptorTextOffset = 5;
+constexpr int DescriptorTextSize = DescriptorSize - DescriptorTextOffset;
 constexpr quint8 SerialTag = 0xFF;
 constexpr quint8 ProductNameTag = 0xFC;
 
@@ -23,8 +25,8 @@ QString descriptorText(const QByteArray &block, quint8 tag)
         const auto *d = reinterpret_cast<const quint8 *>(block.constData()) + offset;
         if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != tag)
             continue;
-        const auto *text = d + 5;
-        const auto *end = std::find_if(text, text + 13, [](quint8 c) { return c < 0x20 || c > 0x7e; });
+        const auto *text = d + DescriptorTextOffset;
+        const auto *end = std::find_if(text, text + DescriptorTextSize, [](quint8 c) { return c < 0x20 || c > 0x7e; });
         return QString::fromLatin1(reinterpret_cast<const char *>(text), end - text).trimmed();
     }
     return {};
