@@ -40,10 +40,11 @@ QString PX::makeUniqueName(bool universal)
     if (universal)
         return makeName(QUuid::createUuid().toRfc4122());
 
-    const quint32 a = nameCounter.fetch_add(1) ^ processSeed();
-    const quint32 r = QRandomGenerator::global()->generate();
-    const char bytes[] = {char(byteOf(r, 0)),  char(byteOf(a, 16)), char(byteOf(a, 0)), char(byteOf(r, 16)),
-                          char(byteOf(a, 24)), char(byteOf(a, 8)),  char(byteOf(r, 8))};
+    const quint32 sequence = nameCounter.fetch_add(1) ^ processSeed();
+    const quint32 random = QRandomGenerator::global()->generate();
+    const char bytes[] = {char(byteOf(random, 0)),     char(byteOf(sequence, 16)), char(byteOf(sequence, 0)),
+                          char(byteOf(random, 16)),    char(byteOf(sequence, 24)), char(byteOf(sequence, 8)),
+                          char(byteOf(random, 8))};
     return makeName(QByteArray(bytes, sizeof bytes));
 }
 

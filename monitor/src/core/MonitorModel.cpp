@@ -56,10 +56,10 @@ QString serialFromEdid(const MonitorModel::EdidBlock &edid)
 // Hertz from the first detailed timing descriptor; 0 when it describes no timing.
 double refreshRateFromEdid(const MonitorModel::EdidBlock &edid)
 {
-    const quint8 *t = edid.data() + EdidDescriptorOffsets[0];
-    const double pixelClock10kHz = t[0] | t[1] << 8;
-    const int horizontalTotal = (t[2] + (t[4] >> 4) * 256) + (t[3] + (t[4] & 0x0F) * 256);
-    const int verticalTotal = (t[5] + (t[7] >> 4) * 256) + (t[6] + (t[7] & 0x0F) * 256);
+    const quint8 *timing = edid.data() + EdidDescriptorOffsets[0];
+    const double pixelClock10kHz = timing[0] | timing[1] << 8;
+    const int horizontalTotal = (timing[2] + (timing[4] >> 4) * 256) + (timing[3] + (timing[4] & 0x0F) * 256);
+    const int verticalTotal = (timing[5] + (timing[7] >> 4) * 256) + (timing[6] + (timing[7] & 0x0F) * 256);
     const double pixelsPerFrame = double(horizontalTotal) * verticalTotal;
     return pixelsPerFrame > 0 ? pixelClock10kHz * 10000 / pixelsPerFrame : 0;
 }
