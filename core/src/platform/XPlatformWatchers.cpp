@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QLatin1StringView UsbBus("usb");
+constexpr QLatin1String UsbBus("usb");
 
 // Sources live until the application object goes; they are deleted there, on its thread.
 std::vector<std::unique_ptr<XDiskEventSource>> _diskSources;

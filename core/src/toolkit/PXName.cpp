@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr QLatin1StringView FirstAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-constexpr QLatin1StringView NextAlphabet("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr QLatin1String FirstAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr QLatin1String NextAlphabet("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 constexpr double BitsPerFirstCharacter = 5.700439718141093; // log2(52)
 constexpr double BitsPerNextCharacter = 5.954196310386876;  // log2(62)
 
@@ -57,7 +57,7 @@ QString PX::makeName(const QByteArray &bytes)
     std::transform(bytes.cbegin(), bytes.cend(), v.begin(), [](char b) { return quint32(uchar(b)); });
 
     QString name;
-    QLatin1StringView alphabet = FirstAlphabet;
+    QLatin1String alphabet = FirstAlphabet;
     for (double budget = 8.0 * double(n) - BitsPerFirstCharacter; budget > 0; budget -= BitsPerNextCharacter) {
         const quint32 base = quint32(alphabet.size());
         name += alphabet.at(v[0] % base);
