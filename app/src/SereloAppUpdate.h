@@ -61,5 +61,5 @@ private:
     QTimer m_recheckTimer;
     QString m_localPackageVersion;
     QUrl m_localPackageUrl;
-    XNetworkContext *m_network;
+    XNetworkContext *const m_network;
 };

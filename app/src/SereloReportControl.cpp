@@ -204,7 +204,7 @@ void SereloReportControl::calculateTodayScreenTime(const QDateTime &now)
     if (elapsed < 0)
         return;
     m_screenMark = now;
-    setReportDataTime(screenTime, m_today[screenTime], m_today[screenTime] + float(elapsed) / 1000);
+    setReportDataTime(screenTime, m_today[screenTime], m_today[screenTime] + float(elapsed) / MsPerSecond);
     const QDate day = getCurrentDate();
     m_thisWeekScreenTime = roundedWeekAverage(screenTime, day);
     m_thisMonthScreenTime = roundedMonthAverage(screenTime, day);
@@ -222,7 +222,7 @@ void SereloReportControl::calculateTodayLowBlueLightTime(const QDateTime &now)
     if (elapsed < 0)
         return;
     m_lowBlueLightMark = now;
-    setReportDataTime(lowBlueLightTime, m_today[lowBlueLightTime], m_today[lowBlueLightTime] + float(elapsed) / 1000);
+    setReportDataTime(lowBlueLightTime, m_today[lowBlueLightTime], m_today[lowBlueLightTime] + float(elapsed) / MsPerSecond);
     calculateTodayLowBlueLightDesc(elapsed);
     const QDate day = getCurrentDate();
     m_thisWeekLowBlueLightTime = roundedWeekAverage(lowBlueLightTime, day);

@@ -276,7 +276,8 @@ private:
 
     SrReportStore m_store;
     QVariantMap m_dayRecord;
-    std::array<float, 5> m_today{};
+    // Today's figure per ReportName.
+    std::array<float, breakTimeAchievementRate + 1> m_today{};
     QList<qint64> m_levels;
     QList<int> m_hours;
     bool m_lowBlueLightOn = false;

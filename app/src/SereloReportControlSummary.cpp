@@ -4,12 +4,14 @@
 
 #include "SereloDataCollection.h"
 #include "SrMonitorModel.h"
+#include "SrReportConstants.h"
 #include "SrReportPeriods.h"
 
 #include <cmath>
 
 using SrReportPeriods::monthOf;
 using SrReportPeriods::weekOf;
+using SrReportConstants::DaysPerWeek;
 
 namespace {
 
@@ -68,7 +70,7 @@ void SereloReportControl::calculatePastTimeData()
 {
     updateDayChangeName();
     const QDate day = getCurrentDate();
-    const QDate lastWeek = day.addDays(-7);
+    const QDate lastWeek = day.addDays(-DaysPerWeek);
     const QDate lastMonth = day.addMonths(-1);
 
     m_lastWeekScreenTime = roundedWeekAverage(screenTime, lastWeek);
@@ -120,21 +122,22 @@ void SereloReportControl::calculatePastTimeData()
 
 void SereloReportControl::calculateScreenArraryData()
 {
-    m_screenTimeWeekArray = zeros(7);
+    m_screenTimeWeekArray = zeros(DaysPerWeek);
     const auto week = weekOf(getCurrentDate());
     for (QDate day = week.first; day <= week.last; day = day.addDays(1)) {
         if (m_store.hasDay(day))
-            m_screenTimeWeekArray[day.dayOfWeek() % 7] = m_store.value(day, getReportName(screenTime)) / 3600.0;
+            m_screenTimeWeekArray[day.dayOfWeek() % DaysPerWeek] =
+                m_store.value(day, getReportName(screenTime)) / SrReportConstants::SecondsPerHour;
     }
     Q_EMIT screenTimeWeekArrayChanged();
 }
 
 QVariantList SereloReportControl::lastSevenDays(ReportName name) const
 {
-    QVariantList values = zeros(7);
+    QVariantList values = zeros(DaysPerWeek);
     const QDate day = getCurrentDate();
-    for (int position = 0; position < 7; ++position) {
-        const QDate date = day.addDays(position - 6);
+    for (int position = 0; position < DaysPerWeek; ++position) {
+        const QDate date = day.addDays(position - (DaysPerWeek - 1));
         if (m_store.hasDay(date))
             values[position] = m_store.value(date, getReportName(name));
     }
@@ -157,8 +160,8 @@ void SereloReportControl::updateDayChangeName()
 {
     const QDate day = getCurrentDate();
     m_currentDate = day.toString(QStringLiteral("dd"));
-    m_pass6DayName = pastDayRangeName(6);
-    m_pass6DayArray = getDayRangeNameList(6);
+    m_pass6DayName = pastDayRangeName(DaysPerWeek - 1);
+    m_pass6DayArray = getDayRangeNameList(DaysPerWeek - 1);
     m_thisMonth = SrReportPeriods::monthName(day);
     m_lastMonth = SrReportPeriods::monthName(day.addMonths(-1));
     Q_EMIT currentDateChanged();
@@ -238,7 +241,7 @@ void SereloReportControl::sendWeekSummary(const SrMonitorModel &monitor)
     QList<Figure> figures{{SereloDataCollection::SCREENTIME_REPORT, m_lastWeekScreenTime}};
     if (monitor.distanceEnable())
         figures.append({SereloDataCollection::ACHIEVEMENTRATEOFBREAKS_REPORT, m_lastWeekBreakRate});
-    sendPeriodSummary(SentWeekKey, SrReportStore::dayKey(weekOf(getCurrentDate().addDays(-7)).first),
+    sendPeriodSummary(SentWeekKey, SrReportStore::dayKey(weekOf(getCurrentDate().addDays(-DaysPerWeek)).first),
                       m_isLastWeekData, QStringLiteral("last_week"), figures);
 }
 

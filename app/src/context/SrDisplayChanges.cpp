@@ -61,7 +61,6 @@ void SrDisplayChanges::stop()
 void SrDisplayChanges::followHdrOf(SrMonitorModel *model)
 {
     disconnect(m_hdrConnection);
-    m_hdrModel = model;
     if (!model)
         return;
     m_hdrConnection = connect(model, &MonitorModel::isHDRChanged, this, [this] {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 
 class SrMonitorModel;
@@ -39,6 +38,5 @@ private:
     QSharedPointer<XDispatch> m_guiQueue;
     QSharedPointer<XDispatch> m_monitorQueue;
     const SrQueueMonitors &m_monitors;
-    QPointer<SrMonitorModel> m_hdrModel;
     QMetaObject::Connection m_hdrConnection;
 };

@@ -12,6 +12,7 @@ struct SrDisplayMode
     // How the display layer names the mode when switching to it.
     int number = -1;
     // A mode is usable when one of its lowest three flag bits is set.
+    static constexpr quint32 UsableFlags = 0x7;
     quint32 flags = 0;
     int width = 0;
     int height = 0;
@@ -19,7 +20,7 @@ struct SrDisplayMode
     // 2.0 for a HiDPI mode.
     float density = 1.0f;
 
-    bool isUsable() const { return (flags & 0x7) != 0; }
+    bool isUsable() const { return (flags & UsableFlags) != 0; }
     bool isHiDpi() const { return density == 2.0f; }
     bool hasSize() const { return width > 0 && height > 0; }
     QSize size() const { return {width, height}; }

@@ -5,7 +5,6 @@
 #include "SrPlatform.h"
 
 #include <QDebug>
-#include <QKeyEvent>
 
 namespace {
 

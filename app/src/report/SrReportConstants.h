@@ -23,5 +23,9 @@ inline constexpr qint64 MidnightOffsetMs = 100;
 // Low-blue-light levels 0 to 5, and the hours of a day.
 inline constexpr int LevelCount = 6;
 inline constexpr int HourCount = 24;
+// Calendar and clock units the figures are kept and shown in.
+inline constexpr int DaysPerWeek = 7;
+inline constexpr double SecondsPerHour = 3600.0;
+inline constexpr float MsPerSecond = 1000.0f;
 
 } // namespace SrReportConstants

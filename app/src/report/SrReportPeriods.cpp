@@ -1,5 +1,7 @@
 #include "SrReportPeriods.h"
 
+#include "SrReportConstants.h"
+
 #include <QLocale>
 
 namespace SrReportPeriods {
@@ -18,8 +20,8 @@ const QLocale &english()
 Period weekOf(QDate date)
 {
     // Monday is 1 and Sunday 7, so Sunday falls back by 0 days.
-    const QDate sunday = date.addDays(-(date.dayOfWeek() % 7));
-    return {sunday, sunday.addDays(6)};
+    const QDate sunday = date.addDays(-(date.dayOfWeek() % SrReportConstants::DaysPerWeek));
+    return {sunday, sunday.addDays(SrReportConstants::DaysPerWeek - 1)};
 }
 
 Period monthOf(QDate date)

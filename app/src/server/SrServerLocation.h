@@ -81,7 +81,7 @@ private:
     void onGeolocationFailed(int code, const QString &message);
 
     QSharedPointer<XDispatch> m_queue;
-    XNetworkContext *m_network;
+    XNetworkContext *const m_network;
     std::atomic_bool m_queryWithIpEnabled{false};
     std::atomic_bool m_isWorldWide{true};
     std::atomic_bool m_isUpdating{false};

@@ -5,6 +5,9 @@
 
 namespace {
 
+// A new instance started by a restart waits this long for the old one to let go.
+constexpr int LockWaitMs = 500;
+
 QString lockFilePath(const QString &folder)
 {
     const QString dir = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
@@ -25,5 +28,5 @@ SrInstanceLock::SrInstanceLock(const QString &folder)
 
 bool SrInstanceLock::tryLock()
 {
-    return m_lock.tryLock(500);
+    return m_lock.tryLock(LockWaitMs);
 }

@@ -45,6 +45,6 @@ private:
     void rebuildMenu();
 
     QString m_toolTip;
-    SereloMenuItemList *m_items;
+    SereloMenuItemList *const m_items;
     std::unique_ptr<QMenu> m_menu;
 };

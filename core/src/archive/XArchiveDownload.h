@@ -100,7 +100,7 @@ private:
     XFileDownload::ProtocolFactory m_protocolFactory;
     UrlResolver m_resolver;
     QSharedPointer<XDispatch> m_queue;
-    QObject *m_queueContext;
+    QObject *const m_queueContext;
     XArchivePtr m_newCatalog;
     QStringList m_pending;
     QSet<QString> m_sealedPaths;

@@ -98,7 +98,7 @@ private:
     void emitProgress();
     void retireUpload(XFileUpload *upload);
 
-    XArchiveUploadDelegate *m_delegate;
+    XArchiveUploadDelegate *const m_delegate;
     QMetaObject::Connection m_networkWatch;
     XArchivePtr m_local;
     XArchivePtr m_remote;

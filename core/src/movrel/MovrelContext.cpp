@@ -20,6 +20,9 @@ namespace {
 
 std::atomic<MovrelContext::Factory> s_factory{nullptr};
 
+// How long the mouse rests before auto-hide takes its cursor away.
+constexpr int CursorIdleMs = 5000;
+
 } // namespace
 
 MovrelContext::MovrelContext(QObject *parent)
@@ -34,7 +37,7 @@ MovrelContext::MovrelContext(QObject *parent)
 
     m_activityClock.start();
     m_cursorTimer.setSingleShot(true);
-    m_cursorTimer.setInterval(5000);
+    m_cursorTimer.setInterval(CursorIdleMs);
     connect(&m_cursorTimer, &QTimer::timeout, this, &MovrelContext::hideCursor);
 }
 

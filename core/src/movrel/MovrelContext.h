@@ -338,7 +338,7 @@ private:
 
     QSharedPointer<XDispatch> m_dispatch;
     QPointer<QQmlEngine> m_engine;
-    XNetworkContext *m_network;
+    XNetworkContext *const m_network;
     QPointer<QQuickWindow> m_window;
     QPointer<QQmlFileSelector> m_fileSelector;
     QElapsedTimer m_activityClock;
@@ -351,6 +351,6 @@ private:
     bool m_cursorHidden = false;
     QDateTime m_intentBlockedUntil;
     QMap<QString, QString> m_localeFonts;
-    MovrelToastQueue *m_toasts;
-    MovrelClipboard *m_clipboard;
+    MovrelToastQueue *const m_toasts;
+    MovrelClipboard *const m_clipboard;
 };

@@ -51,7 +51,7 @@ private:
     // Parents and sizes the page; the properties are written unless the creation took them.
     void initialize(const QVariantMap &props);
 
-    MovrelStackView *m_view;
+    MovrelStackView *const m_view;
     QPointer<QQmlContext> m_context;
     QPointer<QQmlComponent> m_component;
     QPointer<QQuickItem> m_item;

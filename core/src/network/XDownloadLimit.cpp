@@ -8,8 +8,6 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
 
 const QString SettingKey = QStringLiteral("DownloadLimit/setting");

@@ -66,5 +66,5 @@ private:
     XDownloadWindows m_downloadWindows;
     XDownloadWindows m_capWindows;
     Clock m_clock;
-    QTimer *m_timer;
+    QTimer *const m_timer;
 };

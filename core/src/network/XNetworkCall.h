@@ -74,7 +74,7 @@ public:
 
     // Whether request and reply bodies are written to the log.
     static bool isVerbose();
-    static void setVerbose(bool verbose);
+    static void setVerbose(bool enabled);
 
     // The QNetworkReply::NetworkError behind a transport failure; 0 for any other code.
     static int toNetworkError(int code);

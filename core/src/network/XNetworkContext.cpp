@@ -132,8 +132,7 @@ void XNetworkContext::createOnNetworkThread()
     m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     // A server that stops sending must not hold a transfer forever.
     m_manager->setTransferTimeout(QNetworkRequest::DefaultTransferTimeoutConstant);
-    QObject::connect(m_manager, &QNetworkAccessManager::sslErrors, m_manager,
-                     [this](QNetworkReply *reply, const QList<QSslError> &errors) { onSslErrors(reply, errors); },
+    QObject::connect(m_manager, &QNetworkAccessManager::sslErrors, m_manager, &XNetworkContext::onSslErrors,
                      Qt::DirectConnection);
     updateStatusLater(FirstUpdateDelayMs);
 }

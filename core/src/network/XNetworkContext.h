@@ -77,7 +77,8 @@ Q_SIGNALS:
 private:
     void createOnNetworkThread();
     void updateStatus();
-    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    // Static: the manager, and with it this handler, outlives the context on the network thread.
+    static void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
 
     QSharedPointer<XDispatch> m_dispatch;
     QNetworkAccessManager *m_manager = nullptr;

@@ -85,7 +85,7 @@ public:
         : m_installed(installed)
     {
         for (const GenericAlias &alias : GenericAliases)
-            m_candidates.insert(QLatin1StringView(alias.name), fromEnvironment(alias.name, locale, lookup));
+            m_candidates.insert(QLatin1String(alias.name), fromEnvironment(alias.name, locale, lookup));
         buildCjk(locale);
 
         QStringList &sans = m_candidates[QStringLiteral("sans-serif")];
@@ -106,11 +106,11 @@ public:
     {
         QList<XFontSubstitutions::Alias> result;
         for (const GenericAlias &alias : GenericAliases) {
-            const QLatin1StringView name(alias.name);
+            const QLatin1String name(alias.name);
             add(result, name, m_candidates.value(name), alias.style);
         }
         for (const DisplayAlias &alias : DisplayAliases)
-            add(result, QLatin1StringView(alias.name), {QLatin1StringView(alias.family)}, alias.style);
+            add(result, QLatin1String(alias.name), {QLatin1String(alias.family)}, alias.style);
         return result;
     }
 
@@ -119,7 +119,7 @@ private:
     QStringList fromEnvironment(const char *alias, const QLocale &locale,
                                 const XFontSubstitutions::Lookup &lookup) const
     {
-        const QString key = QStringLiteral("font.") + QLatin1StringView(alias);
+        const QString key = QStringLiteral("font.") + QLatin1String(alias);
         QStringList keys;
         const QStringList languages = locale.uiLanguages();
         for (const QString &language : languages)
@@ -149,8 +149,8 @@ private:
 
     void appendInstalled(QStringList &list, const char *family) const
     {
-        if (m_installed.contains(QLatin1StringView(family)))
-            list.append(QLatin1StringView(family));
+        if (m_installed.contains(QLatin1String(family)))
+            list.append(QLatin1String(family));
     }
 
     void appendInstalled(QStringList &list, const std::array<const char *, 3> &families) const

@@ -21,6 +21,9 @@ constexpr int LastPlatformFeature = 21;
 constexpr quint32 QtFeatures = 0x10ec01;
 constexpr int LastQtFeature = 20;
 
+// The multicast-DNS domain a host name may carry; the machine's name is the part before it.
+constexpr QStringView LocalDomain = u".local";
+
 bool inMask(quint32 mask, int lastValue, int feature)
 {
     return feature >= 0 && feature <= lastValue && (mask & (1u << feature)) != 0;
@@ -123,7 +126,7 @@ QString XPlatform::machineName()
 {
     const QString host = XPlatformPrivate::instance().backends.deviceFacts->hostName();
     if (host != u"localhost")
-        return host.endsWith(u".local") ? host.chopped(6) : host;
+        return host.endsWith(LocalDomain) ? host.chopped(LocalDomain.size()) : host;
     const QString name = deviceManufacturer() + u' ' + deviceModel();
     return name.trimmed();
 }

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QtDebug>
 
 #include <sys/syscall.h>
 #include <unistd.h>

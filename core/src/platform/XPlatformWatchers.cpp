@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr QLatin1StringView UsbBus("usb");
+constexpr QLatin1String UsbBus("usb");
 
 // Sources live until the application object goes; they are deleted there, on its thread.
 std::vector<std::unique_ptr<XDiskEventSource>> _diskSources;
@@ -36,11 +36,12 @@ void XPlatformWatchers::watchDisks(std::unique_ptr<XDiskEventSource> source)
         return;
     }
     // Internal disks, loop devices and network volumes are not the user's removable disks.
-    QObject::connect(source.get(), &XDiskEventSource::deviceAdded, [](const QString &name, const QString &bus) {
+    XDiskEventSource *const events = source.get();
+    QObject::connect(events, &XDiskEventSource::deviceAdded, events, [](const QString &name, const QString &bus) {
         if (bus == UsbBus)
             XPlatformReports::diskAppeared(name);
     });
-    QObject::connect(source.get(), &XDiskEventSource::deviceRemoved, [](const QString &name, const QString &bus) {
+    QObject::connect(events, &XDiskEventSource::deviceRemoved, events, [](const QString &name, const QString &bus) {
         if (bus == UsbBus)
             XPlatformReports::diskDisappeared(name);
     });
@@ -58,7 +59,7 @@ void XPlatformWatchers::watchReachability(std::unique_ptr<XReachabilitySource> s
         return;
     }
     _reachable = source->flags();
-    QObject::connect(source.get(), &XReachabilitySource::reported, [](quint32 flags) {
+    QObject::connect(source.get(), &XReachabilitySource::reported, source.get(), [](quint32 flags) {
         if (flags == std::exchange(_reachable, flags))
             return;
         XPlatformReports::connectivityChanged();

@@ -36,9 +36,9 @@ private:
             const QString action = text(udev_device_get_action(device.get()));
             const QString name = text(udev_device_get_sysname(device.get()));
             const QString bus = text(udev_device_get_property_value(device.get(), "ID_BUS"));
-            if (action == QLatin1StringView("add"))
+            if (action == QLatin1String("add"))
                 Q_EMIT deviceAdded(name, bus);
-            else if (action == QLatin1StringView("remove"))
+            else if (action == QLatin1String("remove"))
                 Q_EMIT deviceRemoved(name, bus);
         }
     }

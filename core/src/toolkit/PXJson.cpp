@@ -53,7 +53,7 @@ QByteArray encoded(QStringView text) { return text.toUtf8(); }
 const QByteArray &encoded(const QByteArray &bytes) { return bytes; }
 
 bool isLiteral(const QByteArray &bytes, const char *literal) { return bytes == literal; }
-bool isLiteral(QStringView text, const char *literal) { return text == QLatin1StringView(literal); }
+bool isLiteral(QStringView text, const char *literal) { return text == QLatin1String(literal); }
 char16_t firstUnit(const QByteArray &bytes) { return uchar(bytes.front()); }
 char16_t firstUnit(QStringView text) { return text.front().unicode(); }
 

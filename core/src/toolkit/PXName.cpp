@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr QLatin1StringView FirstAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-constexpr QLatin1StringView NextAlphabet("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr QLatin1String FirstAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+constexpr QLatin1String NextAlphabet("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 constexpr double BitsPerFirstCharacter = 5.700439718141093; // log2(52)
 constexpr double BitsPerNextCharacter = 5.954196310386876;  // log2(62)
 
@@ -40,10 +40,11 @@ QString PX::makeUniqueName(bool universal)
     if (universal)
         return makeName(QUuid::createUuid().toRfc4122());
 
-    const quint32 a = nameCounter.fetch_add(1) ^ processSeed();
-    const quint32 r = QRandomGenerator::global()->generate();
-    const char bytes[] = {char(byteOf(r, 0)),  char(byteOf(a, 16)), char(byteOf(a, 0)), char(byteOf(r, 16)),
-                          char(byteOf(a, 24)), char(byteOf(a, 8)),  char(byteOf(r, 8))};
+    const quint32 sequence = nameCounter.fetch_add(1) ^ processSeed();
+    const quint32 random = QRandomGenerator::global()->generate();
+    const char bytes[] = {char(byteOf(random, 0)),     char(byteOf(sequence, 16)), char(byteOf(sequence, 0)),
+                          char(byteOf(random, 16)),    char(byteOf(sequence, 24)), char(byteOf(sequence, 8)),
+                          char(byteOf(random, 8))};
     return makeName(QByteArray(bytes, sizeof bytes));
 }
 
@@ -56,7 +57,7 @@ QString PX::makeName(const QByteArray &bytes)
     std::transform(bytes.cbegin(), bytes.cend(), v.begin(), [](char b) { return quint32(uchar(b)); });
 
     QString name;
-    QLatin1StringView alphabet = FirstAlphabet;
+    QLatin1String alphabet = FirstAlphabet;
     for (double budget = 8.0 * double(n) - BitsPerFirstCharacter; budget > 0; budget -= BitsPerNextCharacter) {
         const quint32 base = quint32(alphabet.size());
         name += alphabet.at(v[0] % base);

@@ -15,6 +15,9 @@ class MOVREL_EXPORT XCipher : public QEnableSharedFromThis<XCipher>
 {
 public:
     virtual ~XCipher();
+    // Ciphers own library handles and are shared by pointer; a copy would free them twice.
+    XCipher(const XCipher &) = delete;
+    XCipher &operator=(const XCipher &) = delete;
 
     // The unit the cipher works in, and the least number of bytes its padding adds to one block.
     virtual int blockSize() const = 0;
@@ -42,6 +45,9 @@ class MOVREL_EXPORT XCipherSession : public QEnableSharedFromThis<XCipherSession
 {
 public:
     virtual ~XCipherSession();
+    // A session owns its cipher context; a copy would free it twice.
+    XCipherSession(const XCipherSession &) = delete;
+    XCipherSession &operator=(const XCipherSession &) = delete;
 
     virtual bool isValid() const = 0;
     virtual void pushData(const char *data, qsizetype size) = 0;

@@ -30,7 +30,11 @@ QBasicMutex lifecycleLock;
 struct WaitBatch
 {
     XDispatchWorker::TaskList tasks;
+    WaitBatch() = default;
     ~WaitBatch() { qDeleteAll(tasks); }
+    // Owns its tasks: a copy would delete them twice.
+    WaitBatch(const WaitBatch &) = delete;
+    WaitBatch &operator=(const WaitBatch &) = delete;
 };
 
 void invoke(const XDispatchCallback &task)

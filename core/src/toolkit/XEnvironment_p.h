@@ -37,7 +37,7 @@ public:
     // Logger
     void initLogger(const QString &name);
     bool hasLogger() const;
-    void log(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    void log(QtMsgType type, const QMessageLogContext &context, const QString &text);
     void writeLog(const QByteArray &line, bool immediate, bool synchronous);
 
     // Languages: the user's choice, else the environment's "language", else the system's.

@@ -45,7 +45,7 @@ public:
 private:
     QByteArray transformAll(const QByteArray &data, bool encrypting) const;
 
-    evp_pkey_st *m_key;
+    evp_pkey_st *const m_key;
     bool m_isPrivate;
 
     friend class XRsaCipherSession;

@@ -84,7 +84,7 @@ private:
     void append(XTransactionSteps &steps, QObject *object, const XTransactionAction &action);
     void runSteps(const XTransactionSteps &steps);
 
-    XTransactionSource *m_host;
+    XTransactionSource *const m_host;
     XTransaction *m_parent;
     QString m_title;
     XTransactionSteps m_done;

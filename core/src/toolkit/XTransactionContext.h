@@ -18,8 +18,6 @@ public:
     virtual void deleteObject(QObject *object);
     virtual void undeleteObject(QObject *object);
 
-    bool isDeletionPending(QObject *object) const { return m_pending.contains(object); }
-
     void commitContext();
     // Takes over what `other` has set aside; `other` is left with nothing pending.
     void mergeContext(XTransactionContext *other);

@@ -29,7 +29,7 @@ private:
     XCommand *finishOutermost(XTransaction *transaction) const;
     bool isRecording() const;
 
-    QObject *m_owner;
+    QObject *const m_owner;
     QList<XTransaction *> m_open;
     QPointer<XCommandStack> m_stack;
 };

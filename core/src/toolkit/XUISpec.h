@@ -162,8 +162,8 @@ private:
                         qreal available, qreal childrenExtent,
                         const std::optional<qreal> &minimum, const std::optional<qreal> &maximum) const;
 
-    XUISpecLayout *m_layout;
-    XUnit *m_unit;
+    XUISpecLayout *const m_layout;
+    XUnit *const m_unit;
     int m_policy = AlignCenter | FollowContentSize;
     bool m_active = true;
     qreal m_virtualWidth = 1920;

@@ -54,6 +54,6 @@ private:
     void placeContent(const QRectF &content, qreal scale);
 
     XUISpec *m_spec;
-    QQuickItem *m_contentItem;
+    QQuickItem *const m_contentItem;
     bool m_placed = false;
 };

@@ -202,24 +202,24 @@ void XLottieAnimationPrivate::tick()
     if (range <= 0)
         return;
     const int dir = direction;
-    qint64 v = 0;
+    qint64 travelled = 0;
     if (baseOffset == Unset) {
         baseOffset = shownPosition() - startPosition;
         elapsed.restart();
-        v = baseOffset;
+        travelled = baseOffset;
     } else {
-        v = baseOffset + static_cast<qint64>(static_cast<double>(elapsed.elapsed()) * playbackRate) * dir;
+        travelled = baseOffset + static_cast<qint64>(static_cast<double>(elapsed.elapsed()) * playbackRate) * dir;
     }
 
-    const bool wrapped = dir > 0 ? v >= range : v < 0;
-    qint64 d = v % range;
-    if (dir < 0 && d == 0)
-        d = baseOffset == range ? range : 0;
-    if (d < 0)
-        d += range;
+    const bool wrapped = dir > 0 ? travelled >= range : travelled < 0;
+    qint64 inRange = travelled % range;
+    if (dir < 0 && inRange == 0)
+        inRange = baseOffset == range ? range : 0;
+    if (inRange < 0)
+        inRange += range;
     // A range reaching past the animation's end plays it round again, but the end
     // itself, where reverse playback begins, is the last frame and not the first.
-    const qint64 next = startPosition + d == duration ? duration : (startPosition + d) % duration;
+    const qint64 next = startPosition + inRange == duration ? duration : (startPosition + inRange) % duration;
 
     if (!wrapped) {
         setPosition(next);

@@ -26,6 +26,8 @@ constexpr unsigned long VcpTestPauseMs = 500;
 
 constexpr int EdidDescriptorOffsets[] = {54, 72, 90, 108};
 constexpr int EdidDescriptorSize = 18;
+// A display descriptor's text follows its five header bytes.
+constexpr int EdidDescriptorTextOffset = 5;
 constexpr quint8 EdidSerialDescriptorTag = 0xFF;
 
 const char *boolText(bool value)
@@ -44,8 +46,8 @@ QString serialFromEdid(const MonitorModel::EdidBlock &edid)
         const quint8 *descriptor = edid.data() + offset;
         if (descriptor[0] != 0x00 || descriptor[3] != EdidSerialDescriptorTag)
             continue;
-        const auto *text = reinterpret_cast<const char *>(descriptor + 5);
-        const qsizetype length = qstrnlen(text, EdidDescriptorSize - 5);
+        const auto *text = reinterpret_cast<const char *>(descriptor + EdidDescriptorTextOffset);
+        const qsizetype length = qstrnlen(text, EdidDescriptorSize - EdidDescriptorTextOffset);
         return QString::fromLatin1(text, length).trimmed();
     }
     return {};
@@ -54,10 +56,10 @@ QString serialFromEdid(const MonitorModel::EdidBlock &edid)
 // Hertz from the first detailed timing descriptor; 0 when it describes no timing.
 double refreshRateFromEdid(const MonitorModel::EdidBlock &edid)
 {
-    const quint8 *t = edid.data() + EdidDescriptorOffsets[0];
-    const double pixelClock10kHz = t[0] | t[1] << 8;
-    const int horizontalTotal = (t[2] + (t[4] >> 4) * 256) + (t[3] + (t[4] & 0x0F) * 256);
-    const int verticalTotal = (t[5] + (t[7] >> 4) * 256) + (t[6] + (t[7] & 0x0F) * 256);
+    const quint8 *timing = edid.data() + EdidDescriptorOffsets[0];
+    const double pixelClock10kHz = timing[0] | timing[1] << 8;
+    const int horizontalTotal = (timing[2] + (timing[4] >> 4) * 256) + (timing[3] + (timing[4] & 0x0F) * 256);
+    const int verticalTotal = (timing[5] + (timing[7] >> 4) * 256) + (timing[6] + (timing[7] & 0x0F) * 256);
     const double pixelsPerFrame = double(horizontalTotal) * verticalTotal;
     return pixelsPerFrame > 0 ? pixelClock10kHz * 10000 / pixelsPerFrame : 0;
 }

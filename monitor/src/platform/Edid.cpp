@@ -9,6 +9,8 @@ namespace {
 constexpr std::array<quint8, 8> Header = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 constexpr int DescriptorOffsets[] = {54, 72, 90, 108};
 constexpr int DescriptorSize = 18;
+constexpr int DescriptorTextOffset = 5;
+constexpr int DescriptorTextSize = DescriptorSize - DescriptorTextOffset;
 constexpr quint8 SerialTag = 0xFF;
 constexpr quint8 ProductNameTag = 0xFC;
 
@@ -20,11 +22,11 @@ constexpr quint8 ProductNameTag = 0xFC;
 QString descriptorText(const QByteArray &block, quint8 tag)
 {
     for (const int offset : DescriptorOffsets) {
-        const auto *d = reinterpret_cast<const quint8 *>(block.constData()) + offset;
-        if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != tag)
+        const auto *descriptor = reinterpret_cast<const quint8 *>(block.constData()) + offset;
+        if (descriptor[0] != 0 || descriptor[1] != 0 || descriptor[2] != 0 || descriptor[3] != tag)
             continue;
-        const auto *text = d + 5;
-        const auto *end = std::find_if(text, text + 13, [](quint8 c) { return c < 0x20 || c > 0x7e; });
+        const auto *text = descriptor + DescriptorTextOffset;
+        const auto *end = std::find_if(text, text + DescriptorTextSize, [](quint8 c) { return c < 0x20 || c > 0x7e; });
         return QString::fromLatin1(reinterpret_cast<const char *>(text), end - text).trimmed();
     }
     return {};
@@ -70,10 +72,10 @@ std::optional<EdidInfo> parse(const QByteArray &data)
 {
     if (!isValidBaseBlock(data))
         return std::nullopt;
-    const auto *b = reinterpret_cast<const quint8 *>(data.constData());
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
     EdidInfo info;
-    info.vendorId = quint16(b[8] << 8 | b[9]);
-    info.productCode = quint16(b[11] << 8 | b[10]);
+    info.vendorId = quint16(bytes[8] << 8 | bytes[9]);
+    info.productCode = quint16(bytes[11] << 8 | bytes[10]);
     info.productName = descriptorText(data, ProductNameTag);
     info.serial = descriptorText(data, SerialTag);
     return info;

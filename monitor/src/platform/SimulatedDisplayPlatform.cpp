@@ -71,7 +71,7 @@ quint32 SimulatedDisplayPlatform::addMonitor(std::shared_ptr<SimulatedMonitor> m
     const QString key = QStringLiteral("%1-DP-%2").arg(QLatin1String(SimulatedCard)).arg(m_order.size() + 1);
     const quint32 id = DisplayIds::idFor(key);
     m_order.append(id);
-    m_monitors.insert(id, std::move(monitor));
+    m_monitors.insert(id, monitor);
     return id;
 }
 

@@ -291,25 +291,25 @@ SimulatedMonitor::Reply SimulatedMonitor::receive(quint8 address, const QByteArr
 
 SimulatedMonitor::Reply SimulatedMonitor::receiveDdc(const QByteArray &sent)
 {
-    const auto *b = reinterpret_cast<const quint8 *>(sent.constData());
+    const auto *bytes = reinterpret_cast<const quint8 *>(sent.constData());
     const qsizetype size = sent.size();
     // Framing: source, 0x80 + length, length bytes, checksum over the
     // destination address and everything before it.
-    if (size < 4 || b[0] != DdcCi::HostSource || !(b[1] & DdcCi::LengthFlag)
-        || (b[1] & ~DdcCi::LengthFlag) + 3 != size
-        || DdcCi::checksum(DdcCi::DisplayWriteAddress, b, size - 1) != b[size - 1])
+    if (size < 4 || bytes[0] != DdcCi::HostSource || !(bytes[1] & DdcCi::LengthFlag)
+        || (bytes[1] & ~DdcCi::LengthFlag) + 3 != size
+        || DdcCi::checksum(DdcCi::DisplayWriteAddress, bytes, size - 1) != bytes[size - 1])
         return {};
 
-    const quint8 opcode = b[2];
+    const quint8 opcode = bytes[2];
     const qsizetype length = size - 3;
     if (opcode == DdcCi::GetVcpOpcode && length == 2)
-        return {vcpReply(b[3]), m_timing.vcpReplyDelay, true};
+        return {vcpReply(bytes[3]), m_timing.vcpReplyDelay, true};
     if (opcode == DdcCi::SetVcpOpcode && length == 4) {
-        applySet(b[3], quint16(b[4] << 8 | b[5]));
+        applySet(bytes[3], quint16(bytes[4] << 8 | bytes[5]));
         return {};
     }
     if (opcode == DdcCi::CapabilitiesRequestOpcode && length == 3)
-        return {capabilityFragment(quint16(b[3] << 8 | b[4])), m_timing.capabilityReplyDelay, true};
+        return {capabilityFragment(quint16(bytes[3] << 8 | bytes[4])), m_timing.capabilityReplyDelay, true};
     return {};
 }
 
