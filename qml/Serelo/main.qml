@@ -5,7 +5,6 @@ import QtQuick.Window
 import Corvane.Common.Gdpr 1.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
-import Serelo.Report 1.0
 import Serelo.Theme 1.0
 import Serelo.Windows 1.0
 import SereloAppUpdate 1.0
@@ -112,38 +111,46 @@ ApplicationWindow {
         Context.attachAreaOpen = false
     }
 
+    // Pages are named by their documents, which the engine reads only when the page is
+    // first shown: the first frame waits for none of the pages it does not show.
     function mainPage(index) {
         switch (index) {
         case Config.MainArea.WelComePage:
-            return welcomePage
+            return "WelcomePage.qml"
         case Config.MainArea.DeviceSelectPage:
-            return deviceSelectPage
+            return "DeviceSelectPage.qml"
         case Config.MainArea.EulaPage:
-            return eulaPage
+            return "EulaPage.qml"
         case Config.MainArea.GdprPage:
-            return gdprPage
+            return "GdprPage.qml"
         default:
-            return homePage
+            return "HomePage.qml"
         }
     }
 
-    // The attached pages in the order of Config.AttachArea.
-    readonly property list<Component> attachedPages: [
-        Component { SettingPage {} },
-        Component { LanguagePage {} },
-        Component { DisclaimerPage {} },
-        Component { ThemePage {} },
-        Component { SoundPage {} },
-        Component { SereloReportPage {} },
-        Component { ScreenTimePage {} },
-        Component { BlueLightProtectionPage {} },
-        Component { AchievementBreaksPage {} },
-        Component { AmbientLightPage {} },
-        Component { ScreenDistancePage {} }
+    // The attached pages' documents in the order of Config.AttachArea.
+    readonly property list<string> attachedPages: [
+        "SettingPage.qml",
+        "LanguagePage.qml",
+        "DisclaimerPage.qml",
+        "ThemePage.qml",
+        "SoundPage.qml",
+        "Report/SereloReportPage.qml",
+        "Report/ScreenTimePage.qml",
+        "Report/BlueLightProtectionPage.qml",
+        "Report/AchievementBreaksPage.qml",
+        "Report/AmbientLightPage.qml",
+        "Report/ScreenDistancePage.qml"
     ]
 
     function attachedPage(index) {
         return attachedPages[index] ?? attachedPages[Config.AttachArea.SettingsPage]
+    }
+
+    // Either answer on the privacy page leads to the welcome and the start-up step.
+    function closeGdprPage() {
+        Context.mainAreaIndex = Config.MainArea.WelComePage
+        initialApp()
     }
 
     function updateReportTime() {
@@ -241,7 +248,11 @@ ApplicationWindow {
                     objectName: "mainArea"
                     Layout.preferredWidth: Style.applcationWidth
                     Layout.fillHeight: true
-                    sourceComponent: window.mainPage(Context.mainAreaIndex)
+                    source: window.mainPage(Context.mainAreaIndex)
+                    onLoaded: {
+                        if (Context.mainAreaIndex === Config.MainArea.GdprPage)
+                            item.closeGdprPage = window.closeGdprPage
+                    }
                 }
 
                 Loader {
@@ -252,7 +263,7 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     active: Context.attachAreaOpen
                     visible: Context.attachAreaOpen
-                    sourceComponent: window.attachedPage(Context.attachAreaIndex)
+                    source: window.attachedPage(Context.attachAreaIndex)
                 }
             }
         }
@@ -454,41 +465,6 @@ ApplicationWindow {
             SystemContext.monitorModelListIsBusy = true
             SystemContext.postUniqueLater(window, "HandleMonitorChanged", 2000,
                                           () => SystemContext.updateMonitorModelList())
-        }
-    }
-
-    Component {
-        id: welcomePage
-
-        WelcomePage {}
-    }
-
-    Component {
-        id: homePage
-
-        HomePage {}
-    }
-
-    Component {
-        id: deviceSelectPage
-
-        DeviceSelectPage {}
-    }
-
-    Component {
-        id: eulaPage
-
-        EulaPage {}
-    }
-
-    Component {
-        id: gdprPage
-
-        GdprPage {
-            closeGdprPage: () => {
-                Context.mainAreaIndex = Config.MainArea.WelComePage
-                window.initialApp()
-            }
         }
     }
 }

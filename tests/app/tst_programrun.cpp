@@ -34,15 +34,15 @@ QByteArray homeLog(const SereluxTest::IsolatedHome &home)
 }
 
 // One run of the built program as a user starts it: the environment of the test (its home
-// folder, runtime folder and X server) and two simulated monitors. Both output channels
-// are kept.
+// folder, runtime folder and X server) and the simulated monitors given, two unless said.
+// Both output channels are kept.
 class ProgramRun
 {
 public:
-    ProgramRun()
+    explicit ProgramRun(const QString &monitors = QStringLiteral("sensors,lowblue"))
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SERELUX_SIMULATED_MONITORS"), QStringLiteral("sensors,lowblue"));
+        environment.insert(QStringLiteral("SERELUX_SIMULATED_MONITORS"), monitors);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(SERELUX_PROGRAM), QStringList());
@@ -87,6 +87,7 @@ private Q_SLOTS:
     void listsMonitorsIntoItsLog();
     void secondInstanceGivesUp();
     void startsAfterACrashedInstance();
+    void startsWithoutTheMediaFramework();
 };
 
 void tst_ProgramRun::listsMonitorsIntoItsLog()
@@ -137,6 +138,24 @@ void tst_ProgramRun::startsAfterACrashedInstance()
     ProgramRun next;
     QTRY_VERIFY_WITH_TIMEOUT(listsBothMonitors(next.output()), StartTimeoutMs);
     QCOMPARE(next.process().state(), QProcess::Running);
+}
+
+// The media framework takes megabytes and its own start-up time, and most runs play no
+// sound: a start up to the home page leaves it out of the process.
+void tst_ProgramRun::startsWithoutTheMediaFramework()
+{
+    SereluxTest::IsolatedHome home;
+    storeConsent(home);
+    // One monitor: the start-up step chooses it and shows the home page, which asks for
+    // the audio output, and the volume, of that monitor.
+    ProgramRun program(QStringLiteral("sensors"));
+    QTRY_VERIFY_WITH_TIMEOUT(program.output().contains("Default audio output:"), StartTimeoutMs);
+
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.process().processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray libraries = maps.readAll();
+    QVERIFY(libraries.contains("libQt6Multimedia"));
+    QVERIFY(!libraries.contains("libgstreamer"));
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramRun)

@@ -29,6 +29,12 @@ SrApplicationStartup::~SrApplicationStartup() = default;
 int SrApplicationStartup::start()
 {
     XPlatform::initializePlatform(m_argc, m_argv);
+    // Qt Quick names OpenGL as its graphics API here before the program has chosen one,
+    // and the platform layer then asks for GL contexts shared between windows. None of
+    // this program's windows shares GL resources with another (each, with its Lottie
+    // renderer, keeps its own), while the shared context is a whole GL context made at
+    // start-up.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 

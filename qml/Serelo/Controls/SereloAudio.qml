@@ -24,30 +24,31 @@ Item {
         PausedState = 2
     }
 
-    property alias volume: output.volume
+    property real volume: 1.0
     // Whether the host follows this sound's playing, as the sound page's stop button does.
     property bool checkPlayingAudioState: false
-    readonly property bool playingAudioState: player.playbackState === MediaPlayer.PlayingState
-                                              && checkPlayingAudioState
-    readonly property alias status: player.mediaStatus
-    readonly property alias playbackState: player.playbackState
+    readonly property bool playingAudioState: playbackState === SereloAudio.PlayingState && checkPlayingAudioState
+    readonly property int status: player.item ? player.item.mediaStatus : SereloAudio.NoMedia
+    readonly property int playbackState: player.item ? player.item.playbackState : SereloAudio.StoppedState
 
     // Plays the sound from its start, cutting off the one playing.
     function playAudio(musicSource, checkPlaying = false) {
         checkPlayingAudioState = checkPlaying
-        player.stop()
+        stop()
         // Without an output the media pipeline holds the interface for a second while
         // it tries to reach one, and then fails anyway.
         if (devices.audioOutputs.length === 0) {
             console.warn("Audio error: " + MediaPlayer.ResourceError + ", no audio output device")
             return
         }
-        player.source = musicSource
-        player.play()
+        player.active = true
+        player.item.source = musicSource
+        player.item.play()
     }
 
     function stop() {
-        player.stop()
+        if (player.item)
+            player.item.stop()
     }
 
     MediaDevices {
@@ -55,23 +56,29 @@ Item {
 
         // The next sound starts from its beginning on the new output.
         onDefaultAudioOutputChanged: {
-            player.stop()
-            player.position = 0
+            if (!player.item)
+                return
+            player.item.stop()
+            player.item.position = 0
         }
     }
 
-    MediaPlayer {
+    // The media framework takes megabytes and its own start-up time: it is started with
+    // the first sound, not with the interface, and most runs play none.
+    Loader {
         id: player
 
-        audioOutput: AudioOutput {
-            id: output
-
-            device: devices.defaultAudioOutput
+        active: false
+        sourceComponent: MediaPlayer {
+            audioOutput: AudioOutput {
+                device: devices.defaultAudioOutput
+                volume: audio.volume
+            }
+            onPlaybackStateChanged: {
+                if (playbackState !== MediaPlayer.PlayingState)
+                    audio.checkPlayingAudioState = false
+            }
+            onErrorOccurred: (error, errorString) => console.warn("Audio error: " + error + ", " + errorString)
         }
-        onPlaybackStateChanged: {
-            if (playbackState !== MediaPlayer.PlayingState)
-                audio.checkPlayingAudioState = false
-        }
-        onErrorOccurred: (error, errorString) => console.warn("Audio error: " + error + ", " + errorString)
     }
 }
