@@ -130,6 +130,9 @@ TestCase {
         compare(SystemContext.setting("gdprVersion"), 1)
         compare(SystemContext.setting("gdprAgreed"), true)
         verify(SystemContext.isDisclaimer)
+        // The mascot grows in from nothing: the picture is taken once it stands still.
+        const mascot = findChild(window.contentItem, "mascot")
+        tryVerify(() => !mascot.showAnimation || !mascot.visible, 20000)
         shoot("Home")
     }
 
