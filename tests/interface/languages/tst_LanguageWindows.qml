@@ -5,6 +5,7 @@ import Serelo.Windows 1.0
 import SereluxTest 1.0
 import SystemContext 1.0
 import "../windows"
+import "../windows/LockAnimation.js" as LockAnimation
 
 // The windows beside the program's own, in the language and theme of this run: the lock
 // and pause screens, the reminders that say something, the floating countdown and the
@@ -69,6 +70,7 @@ TestCase {
         SereloController.status = status
         SereloWindow.open(state)
         TestClock.advance(1000, 100)
+        LockAnimation.waitForFirstFrames(test, SereloWindow.contentItem, Context.isAnimation)
         return SereloWindow.contentItem
     }
 

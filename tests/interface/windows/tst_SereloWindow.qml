@@ -1,12 +1,12 @@
 import QtQuick
 import QtTest
-import PellixLottie 2.0
 import Serelo.Common
 import Serelo.Theme
 import Serelo.Windows
 import SereloDataCollection
 import SereluxTest
 import SystemContext
+import "LockAnimation.js" as LockAnimation
 
 // The full-screen window: where it opens, that only the way out closes it, the unlock
 // quiz and what its dismissal does to the timer.
@@ -46,12 +46,7 @@ TestCase {
     }
 
     function shoot(name) {
-        // The lock's animation plays on the real clock: let it draw its first frames.
-        const animation = child("beginningAnimation");
-        if (animation && animation.visible && Context.isAnimation) {
-            tryCompare(animation, "status", LottieAnimation.Ready);
-            wait(800);
-        }
+        LockAnimation.waitForFirstFrames(testCase, SereloWindow.contentItem, Context.isAnimation);
         waitForRendering(SereloWindow.contentItem);
         grabImage(SereloWindow.contentItem).save(Screenshots.path("SereloWindow-" + name + "-" + SystemContext.currentTheme));
     }
