@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 Screenshots::Screenshots(QString folder, QObject *parent)
     : QObject(parent)
@@ -15,4 +17,10 @@ QString Screenshots::path(const QString &name) const
     const QString file = QDir(m_folder).filePath(name + QStringLiteral(".png"));
     QFileInfo(file).dir().mkpath(QStringLiteral("."));
     return file;
+}
+
+void Screenshots::requestFrame(QQuickItem *item) const
+{
+    if (item && item->window())
+        item->window()->update();
 }

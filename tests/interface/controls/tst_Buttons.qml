@@ -68,6 +68,7 @@ TestCase {
     }
 
     function shoot(control, name) {
+        Screenshots.requestFrame(control)
         waitForRendering(control)
         grabImage(control).save(Screenshots.path(name))
     }

@@ -89,6 +89,7 @@ TestCase {
     }
 
     function shoot(item, name) {
+        Screenshots.requestFrame(item)
         waitForRendering(item)
         grabImage(item).save(Screenshots.path(name))
     }

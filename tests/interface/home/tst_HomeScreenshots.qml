@@ -46,6 +46,7 @@ TestCase {
         const mascot = findChild(page, "mascot");
         compare(mascot.visible, SystemContext.currentTheme === "Light", "the mascot shows in the light theme only");
         tryVerify(() => !mascot.showAnimation || !mascot.visible, 20000);
+        Screenshots.requestFrame(background);
         waitForRendering(background);
         grabImage(background).save(Screenshots.path("HomePage-" + state + "-" + SystemContext.currentTheme));
     }

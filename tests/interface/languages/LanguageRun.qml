@@ -30,6 +30,7 @@ QtObject {
     }
 
     function shoot(item, name) {
+        Screenshots.requestFrame(item)
         testCase.waitForRendering(item)
         testCase.grabImage(item).save(Screenshots.path("languages/" + theme + "/" + language + "/" + name))
     }

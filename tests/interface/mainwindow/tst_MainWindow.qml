@@ -21,6 +21,7 @@ TestCase {
     property int quitRequests
 
     function shoot(name) {
+        Screenshots.requestFrame(window.contentItem)
         waitForRendering(window.contentItem)
         grabImage(window.contentItem).save(Screenshots.path("MainWindow-" + name + "-" + SystemContext.currentTheme))
     }
@@ -343,6 +344,7 @@ TestCase {
     }
 
     function shootWindow(shown, name) {
+        Screenshots.requestFrame(shown.contentItem)
         waitForRendering(shown.contentItem)
         grabImage(shown.contentItem).save(Screenshots.path("TimerCycle-" + name + "-" + SystemContext.currentTheme))
     }

@@ -23,6 +23,7 @@ TestCase {
     }
 
     function shoot(name) {
+        Screenshots.requestFrame(test)
         waitForRendering(test)
         grabImage(test).save(Screenshots.path("Popup-" + name + "-" + SystemContext.currentTheme))
     }

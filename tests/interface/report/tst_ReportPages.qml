@@ -41,6 +41,7 @@ TestCase {
     function makePage(component, name) {
         const page = createTemporaryObject(component, test)
         verify(page)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         grabImage(page).save(Screenshots.path("Report-" + name + "-" + SystemContext.currentTheme))
         return page
@@ -50,6 +51,7 @@ TestCase {
     function shootEnd(page, name) {
         const view = findChild(page, "cardView")
         view.contentY = Math.max(view.contentHeight - view.height, 0)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         grabImage(page).save(Screenshots.path("Report-" + name + "-end-" + SystemContext.currentTheme))
     }
