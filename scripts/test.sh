@@ -16,7 +16,13 @@ if [ "${1:-}" = "--tsan" ]; then
   build="$root/build/tsan"
 fi
 
+# SERELUX_PHASE_LOG=<file>: each phase appends "<name> <start> <end>" (epoch seconds), so
+# that scripts/ci-budget.sh can say where the time of a run goes.
+phase_log="${SERELUX_PHASE_LOG:-/dev/null}"
+kind=$(basename "$build")
+
 "$root/scripts/install-deps.sh"
+started=$(date +%s)
 # -O1 with line tables only: sanitizer reports keep their file and line, and a clean
 # build on a two-core machine stays well inside the time CI allows.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,9 +37,14 @@ for ((i = 0; i + 1 < ${#args[@]}; ++i)); do
   fi
 done
 cmake --build "$build" "${targets[@]}" --parallel
+echo "$kind-build $started $(date +%s)" >>"$phase_log"
 
 jobs=$(nproc)
 cd "$build"
+started=$(date +%s)
+status=0
 # -a picks a free display number, so parallel runs on one machine do not collide.
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-     ctest --output-on-failure --parallel "$jobs" "$@"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    ctest --output-on-failure --parallel "$jobs" "$@" || status=$?
+echo "$kind-tests $started $(date +%s)" >>"$phase_log"
+exit "$status"
