@@ -38,6 +38,7 @@ function(serelux_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test SereluxTestSupport ${ARG_LIBS})
     serelux_set_warnings(${name})
+    serelux_precompile_test(${name})
     set(server)
     if(ARG_OWN_X_SERVER)
         set(server ${SERELUX_OWN_X_SERVER})
@@ -82,7 +83,9 @@ function(serelux_add_qml_suite name)
         list(FILTER env EXCLUDE REGEX "^${key}=")
         list(APPEND env "${variable}")
     endforeach()
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+    # The QML suites are the longest: CTest starts them first (without the times of an
+    # earlier run), so that the short suites fill the cores at the end.
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300 COST 100)
     serelux_label_program(${ARG_RUNNER} ${ARG_LABEL})
 endfunction()
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang ccache
+  build-essential cmake ninja-build pkg-config clang ccache lld
   # Qt 6.4
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev qt6-tools-dev-tools
@@ -23,6 +23,8 @@ packages=(
   libssl-dev libudev-dev librlottie-dev zlib1g-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # CPU seconds and peak memory of a CI run (scripts/ci-budget.sh)
+  time
   # real clicks on the X server in the interface's desktop tests
   xdotool
   # a window manager for the end-to-end test, which minimises and restores the real window

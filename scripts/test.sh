@@ -39,7 +39,9 @@ done
 cmake --build "$build" "${targets[@]}" --parallel
 echo "$kind-build $started $(date +%s)" >>"$phase_log"
 
-jobs=$(nproc)
+# Half as many suites again as cores: many suites spend part of their time waiting on
+# real-clock timers (retry intervals, start-up delays), during which another can compute.
+jobs=$(($(nproc) * 3 / 2))
 cd "$build"
 started=$(date +%s)
 status=0

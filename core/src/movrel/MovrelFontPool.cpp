@@ -87,15 +87,16 @@ bool hasSansSerifSubstitutes(const QString &family)
 
 } // namespace
 
-Q_GLOBAL_STATIC(MovrelFontPool, processFontPool)
-
 MovrelFontPool::MovrelFontPool() = default;
 
 MovrelFontPool::~MovrelFontPool() = default;
 
 MovrelFontPool *MovrelFontPool::instance()
 {
-    return processFontPool();
+    // A function-local static rather than Q_GLOBAL_STATIC: the same thread-safe first use
+    // and destruction at exit, without the fence in Qt's holder that ThreadSanitizer cannot see.
+    static MovrelFontPool pool;
+    return &pool;
 }
 
 bool MovrelFontPool::readFace(const QString &path, QString *family, QString *style)

@@ -1,0 +1,1 @@
+// The one source of a target that only holds precompiled headers for others to reuse.
