@@ -10,7 +10,8 @@
 # anonymous namespaces or static functions of two sources of one target must not share a
 # name. When they must, or a source cannot share a unit (it defines macros for the headers
 # it includes, say), give that source
-#     set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+#     set_source_files_properties(<file> TARGET_DIRECTORY <target>
+#                                 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # in the CMakeLists.txt that adds it, and it compiles alone. -DSERELUX_UNITY_BUILD=OFF
 # builds every source alone.
 

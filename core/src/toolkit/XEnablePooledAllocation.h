@@ -13,11 +13,14 @@
 // such objects go back there when freed.
 //
 //     class Task : public XEnablePooledAllocation<Task, 4096> { ... };
+//
+// Neither operator is inlined: inlined, the general heap's new or delete met the other
+// operator of this pair in the caller, and GCC reported a mismatched new and delete.
 template <typename T, std::size_t Slots>
 class XEnablePooledAllocation
 {
 public:
-    static void *operator new(std::size_t size)
+    Q_NEVER_INLINE static void *operator new(std::size_t size)
     {
         if (size == sizeof(T)) {
             Pool &p = pool();
@@ -28,7 +31,7 @@ public:
         return ::operator new(size);
     }
 
-    static void operator delete(void *address) noexcept
+    Q_NEVER_INLINE static void operator delete(void *address) noexcept
     {
         Pool &p = pool();
         if (p.contains(address)) {
