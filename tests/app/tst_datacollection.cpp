@@ -504,6 +504,8 @@ void tst_DataCollection::everyFieldIsNamedInThePrivacyText()
     const QString logPath = XEnvironment::homeDirPath() + QStringLiteral("/MatomoAnalytics.log");
     const QStringList logPaths{logPath, logPath + QStringLiteral(".old")};
     const auto hits = [&] { return SereluxTest::pendingHits(logPath) + SereluxTest::pendingHits(logPaths.last()); };
+    for (const QString &path : logPaths)
+        QFile::remove(path);
     const QString apiKey = QStringLiteral("analytics.matomo.api");
     const QString tokenKey = QStringLiteral("analytics.matomo.token");
     XEnvironment::setVar(apiKey, QStringLiteral("https://127.0.0.1:9/matomo.php"));
