@@ -127,6 +127,12 @@ void SereloAppUpdate::onCheckUpdate(FoundCallback found, ResultCallback result)
         result(StatusUpToDate);
         return;
     }
+    // Without an address there is no one to ask: as when the service is out of reach, but
+    // without a request that is bound to fail.
+    if (!XServerUrl::CheckAppUpdate.isConfigured()) {
+        onServiceUnreachable(found, result);
+        return;
+    }
     setChecking(true);
     const auto call = QSharedPointer<XServerCall>::create(XServerUrl::CheckAppUpdate, this);
     call->setOption(QStringLiteral("model"), XPlatform::deviceModel());
@@ -139,6 +145,15 @@ void SereloAppUpdate::onCheckUpdate(FoundCallback found, ResultCallback result)
         [this, found, result](int code, const QString &message, const QJsonObject &reply) {
             onServiceReply(code, message, reply, found, result);
         }));
+}
+
+// A newer package that was downloaded before will do.
+void SereloAppUpdate::onServiceUnreachable(const FoundCallback &found, const ResultCallback &result)
+{
+    if (checkDownloadfile() && !isCurrentMonitorAtEndOfLife())
+        found(m_localPackageVersion, m_localPackageUrl, QString());
+    else
+        result(StatusNetworkError);
 }
 
 void SereloAppUpdate::onServiceReply(int code, const QString &message, const QJsonObject &reply,
@@ -154,11 +169,7 @@ void SereloAppUpdate::onServiceReply(int code, const QString &message, const QJs
         found(PX::optString(update.value(QStringLiteral("versionName"))),
               QUrl(QUrl::fromPercentEncoding(link.toUtf8())), QString());
     } else if (XNetworkCall::toNetworkError(code) != 0) {
-        // The service is out of reach: a newer package that was downloaded before will do.
-        if (checkDownloadfile() && !isCurrentMonitorAtEndOfLife())
-            found(m_localPackageVersion, m_localPackageUrl, QString());
-        else
-            result(StatusNetworkError);
+        onServiceUnreachable(found, result);
     } else {
         qWarning() << "[FAIL] fail to check update"
                    << "error:" << code << ":" << message;

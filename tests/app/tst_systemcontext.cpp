@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
@@ -251,18 +252,43 @@ private Q_SLOTS:
         QCOMPARE(stored(key.constData()).toString(), value.toString());
     }
 
+    void storedConsentIsAppliedLater_data()
+    {
+        QTest::addColumn<int>("answeredBehind");
+        QTest::addColumn<bool>("applied");
+
+        QTest::newRow("current privacy text") << 0 << true;
+        // A consent to an older text waits for the answer to the one shipped now.
+        QTest::newRow("older privacy text") << 1 << false;
+    }
+
     void storedConsentIsAppliedLater()
     {
+        QFETCH(int, answeredBehind);
+        QFETCH(bool, applied);
+
+        QFile shipped(QStringLiteral(":/gdpr/gdpr.version"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        store("gdprVersion", shipped.readAll().trimmed().toInt() - answeredBehind);
         store("app/Disclaimer", true);
         SrServerLocation::instance()->setQueryWithIpEnabled(false);
+        SereluxTest::LogCapture log;
         SystemContext context;
         QSignalSpy changed(&context, &SystemContext::isDisclaimerChanged);
         // Nothing can reach the GUI thread before it runs its event loop again.
         QVERIFY(!context.isDisclaimer());
-        QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), 10000);
-        QCOMPARE(changed.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[consent]")).isEmpty(), 10000);
+        QCOMPARE(context.isDisclaimer(), applied);
+        QCOMPARE(changed.size(), applied ? 1 : 0);
         // The consent reaches the region lookup.
-        QVERIFY(SrServerLocation::instance()->queryWithIpEnabled());
+        QCOMPARE(SrServerLocation::instance()->queryWithIpEnabled(), applied);
+        QCOMPARE(stored("app/Disclaimer").toBool(), true);
+
+        // A refusal replaces the stored consent, also one that was held back.
+        context.setDisclaimer(false);
+        QVERIFY(!context.isDisclaimer());
+        QCOMPARE(stored("app/Disclaimer").toBool(), false);
+        QVERIFY(!SrServerLocation::instance()->queryWithIpEnabled());
     }
 
     void autoStartRegistersTheLoginItem()
