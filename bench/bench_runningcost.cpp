@@ -4,10 +4,10 @@
 // window manager and a tray host. For each state (timer stopped or running; the window
 // shown, minimised with the countdown badge, or put away in the tray) both are sampled
 // for the same span and the bench prints their CPU share and wake-ups per second (the
-// voluntary context switches of all their threads), the ratio, and the verdict where the
-// state has a target:
-//   timer running, window shown            <= 1.5x the bare window
-//   timer running, minimised with badge    <= 1.5x the bare window
+// voluntary context switches of all their threads), how fast the program's log grows,
+// the ratios, and the verdict where the state has a target:
+//   timer running, window shown            <= 1.5x the bare window (CPU and wake-ups)
+//   timer running, minimised with badge    <= 1.5x the bare window (CPU and wake-ups)
 //   timer running, in the tray, no badge   < 0.1 % CPU and < 5 wake-ups per second
 // Run it in a Release build on its own X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" build/release/bin/bench_runningcost [seconds per state]
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -157,6 +158,16 @@ struct Figures
     double cpuPercent = 0;
     double wakeUpsPerSecond = 0;
 };
+
+// The bytes of the program's log files: what a day of running adds to the disk.
+qint64 logBytes(const IsolatedHome &home)
+{
+    const QDir folder(home.filePath(QStringLiteral(".local/share/Corvane/Serelux/log")));
+    qint64 bytes = 0;
+    for (const QFileInfo &file : folder.entryInfoList({QStringLiteral("*.log")}, QDir::Files))
+        bytes += file.size();
+    return bytes;
+}
 
 double loadAverage()
 {
@@ -333,6 +344,7 @@ bool RunningCost::measure(const State &state)
     const double loadBefore = loadAverage();
     const std::optional<Usage> programBefore = usageOf(m_program.processId());
     const std::optional<Usage> bareBefore = usageOf(m_bare.processId());
+    const qint64 logBefore = logBytes(m_home);
     QElapsedTimer span;
     span.start();
     // The bench's own event loop only answers the tray host's questions meanwhile.
@@ -340,6 +352,8 @@ bool RunningCost::measure(const State &state)
     const double seconds = double(span.elapsed()) / 1000;
     const std::optional<Usage> programAfter = usageOf(m_program.processId());
     const std::optional<Usage> bareAfter = usageOf(m_bare.processId());
+    // The log is written at most half a second after its last line.
+    const double logPerMinute = double(logBytes(m_home) - logBefore) * 60 / seconds;
     if (!programBefore || !programAfter || !bareBefore || !bareAfter)
         return false;
     const auto figures = [seconds](const Usage &before, const Usage &after) {
@@ -363,8 +377,8 @@ bool RunningCost::measure(const State &state)
                       .arg(met ? "met" : "MISSED");
         m_missed |= !met;
     }
-    std::printf("%-40s %6.2f %% %7.1f/s | %6.2f %% %7.1f/s | %7s %7s | load %.1f-%.1f | %s\n", state.label,
-                program.cpuPercent, program.wakeUpsPerSecond, bare.cpuPercent, bare.wakeUpsPerSecond,
+    std::printf("%-40s %6.2f %% %7.1f/s %7.0f B | %6.2f %% %7.1f/s | %7s %7s | load %.1f-%.1f | %s\n", state.label,
+                program.cpuPercent, program.wakeUpsPerSecond, logPerMinute, bare.cpuPercent, bare.wakeUpsPerSecond,
                 qPrintable(ratioText(program.cpuPercent, bare.cpuPercent)),
                 qPrintable(ratioText(program.wakeUpsPerSecond, bare.wakeUpsPerSecond)), loadBefore, loadAverage(),
                 qPrintable(verdict));
@@ -383,9 +397,10 @@ int RunningCost::run()
         std::fprintf(stderr, "the program or the bare window did not come up\n");
         return 2;
     }
-    std::printf("%d s per state; Serelux | bare window updating each second | ratio CPU, wake-ups\n", m_sampleSeconds);
-    std::printf("%-40s %8s %9s | %8s %9s | %7s %7s\n", "state", "CPU", "wake-ups", "CPU", "wake-ups", "CPU",
-                "wake-ups");
+    std::printf("%d s per state; Serelux (with its log per minute) | bare window updating each second | ratio\n",
+                m_sampleSeconds);
+    std::printf("%-40s %8s %9s %9s | %8s %9s | %7s %7s\n", "state", "CPU", "wake-ups", "log/min", "CPU", "wake-ups",
+                "CPU", "wake-ups");
 
     using Target = State::Target;
     const auto step = [this](bool done, const char *what) {
