@@ -1,7 +1,7 @@
 // What the program costs while it runs all day, beside a bare Qt Quick Controls window
 // that changes a label once a second: the built program on simulated monitors, with the
-// consent answered, and the bare window run side by side on the same X server, with a
-// window manager and a tray host. For each state (timer stopped or running; the window
+// consent answered, and the bare window, shown throughout, run side by side on the same
+// X server, with a window manager and a tray host. For each state (timer stopped or running; the window
 // shown, minimised with the countdown badge, or put away in the tray) both are sampled
 // for the same span and the bench prints their CPU share and wake-ups per second (the
 // voluntary context switches of all their threads), how fast the program's log grows,
@@ -29,7 +29,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,8 +91,7 @@ ApplicationWindow {
 }
 )";
 
-// The bare window's process: shown at start, then "show", "minimise" or "hide" read line
-// by line from standard input, as the bench puts the program's window.
+// The bare window's process: shown until the bench closes its standard input.
 int runBareWindow(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
@@ -101,20 +99,12 @@ int runBareWindow(int argc, char **argv)
     engine.loadData(BareWindowQml);
     if (engine.rootObjects().isEmpty())
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QFile input;
-    if (!window || !input.open(STDIN_FILENO, QIODevice::ReadOnly))
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly))
         return 1;
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated, window, [&] {
-        const QByteArray command = input.readLine().trimmed();
-        if (command == "show")
-            window->showNormal();
-        else if (command == "minimise")
-            window->showMinimized();
-        else if (command == "hide")
-            window->hide();
-        else if (command.isEmpty() && input.atEnd())
+    QSocketNotifier closed(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&closed, &QSocketNotifier::activated, &application, [&] {
+        if (input.read(1).isEmpty())
             QCoreApplication::quit();
     });
     return QGuiApplication::exec();
@@ -209,7 +199,6 @@ private:
     bool programWindowShown() const { return programWindows().contains(m_window); }
     bool clickInWindow(QPoint point);
     bool chooseInTray(const QString &label);
-    void putBareWindow(const char *command);
     bool waitFor(const std::function<bool()> &condition, int timeoutMs = StepTimeoutMs);
     bool badgeShown();
     // Samples both processes for the span and prints one line; false when a process died.
@@ -324,12 +313,6 @@ bool RunningCost::chooseInTray(const QString &label)
     return m_tray->choose(label);
 }
 
-void RunningCost::putBareWindow(const char *command)
-{
-    m_bare.write(QByteArray(command) + '\n');
-    m_bare.waitForBytesWritten(StepTimeoutMs);
-}
-
 bool RunningCost::badgeShown()
 {
     const QStringList windows = programWindows();
@@ -413,11 +396,11 @@ int RunningCost::run()
         measure({"timer stopped, window shown", Target::None})
         && step(clickInWindow(MinimiseButton) && waitFor([this] { return !programWindowShown(); }),
                 "minimise the window")
-        && (putBareWindow("minimise"), measure({"timer stopped, window minimised", Target::None}))
+        && measure({"timer stopped, window minimised", Target::None})
         && step(chooseInTray(QStringLiteral("Open Serelux")) && waitFor([this] { return programWindowShown(); })
                     && clickInWindow(CloseButton) && waitFor([this] { return programWindows().isEmpty(); }),
                 "put the window in the tray")
-        && (putBareWindow("hide"), measure({"timer stopped, window in the tray", Target::None}))
+        && measure({"timer stopped, window in the tray", Target::None})
         // Timer running: started from the tray, the window stays there without a badge.
         && step(chooseInTray(QStringLiteral("Start timer"))
                     && waitFor([this] { return m_tray->shownLabels().contains(QStringLiteral("Pause timer")); }),
@@ -426,11 +409,11 @@ int RunningCost::run()
         && step(chooseInTray(QStringLiteral("Open Serelux")) && waitFor([this] { return programWindowShown(); })
                     && clickInWindow(MinimiseButton) && waitFor([this] { return badgeShown(); }),
                 "minimise the window to the badge")
-        && (putBareWindow("minimise"), measure({"timer running, minimised, badge shown", Target::BareRatio}))
+        && measure({"timer running, minimised, badge shown", Target::BareRatio})
         && step(chooseInTray(QStringLiteral("Open Serelux"))
                     && waitFor([this] { return programWindows() == QStringList{m_window}; }),
                 "show the window")
-        && (putBareWindow("show"), measure({"timer running, window shown", Target::BareRatio}));
+        && measure({"timer running, window shown", Target::BareRatio});
 
     m_bare.closeWriteChannel();
     m_program.terminate();
