@@ -97,8 +97,8 @@ TestCase {
         mouseDoubleClickSequence(findChild(page, "pageRow1"))
         compare(Context.attachAreaIndex, Config.AttachArea.LanguagePage)
         Context.attachAreaIndex = Config.AttachArea.SettingsPage
-        mouseClick(findChild(page, "pageRow2"))
-        compare(Context.attachAreaIndex, Config.AttachArea.SoundPage)
+        mouseClick(findChild(page, "pageRow1"))
+        compare(Context.attachAreaIndex, Config.AttachArea.LanguagePage)
     }
 
     function test_reportButtonOnlyForTheMakersMonitor() {
