@@ -29,6 +29,8 @@ const QString PackageSuffix = QStringLiteral("tar.gz");
 constexpr int UpToDate = 1;
 constexpr int NewVersion = 9906;
 constexpr int ServiceErrors[] = {9901, 9902, 9903, 9911, 9999};
+// The network call's code for a reply whose body is not a JSON object.
+constexpr int UnreadableReply = -901;
 
 } // namespace
 
@@ -173,6 +175,10 @@ void SereloAppUpdate::onServiceReply(int code, const QString &message, const QJs
     } else {
         qWarning() << "[FAIL] fail to check update"
                    << "error:" << code << ":" << message;
+        // A reply that cannot be read ends the check; asking again would not make it
+        // readable, and the user could not ask either while the check stays open.
+        if (code == UnreadableReply)
+            setChecking(false);
         result(StatusUnknown);
     }
 }

@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>INICIAR</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>スタート</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>시작</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

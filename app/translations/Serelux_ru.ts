@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>НАЧАТЬ</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

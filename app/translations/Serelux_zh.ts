@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>开始</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

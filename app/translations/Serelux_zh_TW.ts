@@ -607,10 +607,6 @@
         <source>START</source>
         <translation>開始</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>

@@ -149,8 +149,11 @@ void tst_AppUpdateCheck::serviceReply_data()
     }
     row("unknown code", {{"result_code", 9904}})
         << MovrelAppUpdate::StateFailed << MovrelAppUpdate::StatusUnknown << true;
+    // A reply that cannot be read ends the check: the user may ask again at once.
     QTest::newRow("no JSON") << QByteArray("<html>busy</html>") << MovrelAppUpdate::StateFailed
-                             << MovrelAppUpdate::StatusUnknown << true;
+                             << MovrelAppUpdate::StatusUnknown << false;
+    QTest::newRow("JSON but no object") << QByteArray("[1, 2]") << MovrelAppUpdate::StateFailed
+                                        << MovrelAppUpdate::StatusUnknown << false;
     const QJsonObject update{{"versionName", "1.3.0"},
                              {"downloadLink", "https%3A%2F%2Fupdates.invalid%2Fpkgs%2FSereluxSetup-1.3.0.tar.gz"}};
     row("newer version", {{"result_code", "9906"}, {"getUpdateList", update}})

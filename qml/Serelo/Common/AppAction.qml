@@ -255,7 +255,8 @@ Item {
             title: qsTr("Device not found")
             text: qsTr("Please update your device selection.")
             leftButtonText: Context.isModelSupported || SystemContext.monitorReconnect ? qsTr("Refresh") : ""
-            rightButtonText: qsTr("OK")
+            // The one button label this dialog keeps in every language.
+            rightButtonText: "OK"
             closePolicy: Popup.NoAutoClose
             isBusy: SystemContext.monitorModelListIsBusy
             onLeftButtonClicked: {

@@ -161,8 +161,10 @@ Item {
             sourceHovered: Context.attachAreaOpen ? "qrc:/image/svg/btn_more_close_hover.svg" : "qrc:/image/svg/btn_more_hover.svg"
             sourcePressed: sourceHovered
         }
+        // One toggle per click. A double click is one toggle too: handled, it is reported
+        // as its first click and `doubleClicked`, not as two clicks.
         onClicked: Context.attachAreaOpen = !Context.attachAreaOpen
-        onDoubleClicked: Context.attachAreaOpen = !Context.attachAreaOpen
+        onDoubleClicked: {}
     }
 
     Timer {

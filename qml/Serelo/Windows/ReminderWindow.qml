@@ -139,6 +139,7 @@ ApplicationWindow {
     Loader {
         id: content
 
+        objectName: "reminderContent"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: window.reminderOf(window.state).animation !== undefined ? 74 : 0
         anchors.horizontalCenter: parent.horizontalCenter

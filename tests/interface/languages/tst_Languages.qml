@@ -396,6 +396,22 @@ TestCase {
         run.verifyFits(show(data.page), data.page)
     }
 
+    // The confirm buttons of the device-selection screen and the device-not-found dialog
+    // read "OK" in every language.
+    function test_deviceScreensKeepTheirOk() {
+        const page = show("deviceSelect")
+        const confirm = findChild(page, "confirmButton")
+        tryVerify(() => confirm.enabled, 10000, "the current monitor's row is checked")
+        compare(confirm.text, "OK")
+
+        actions.openDeviceNotFound(dialogArea)
+        const popup = PopupDriver.shown(test, actions)
+        compare(PopupDriver.button(test, popup, "rightButton").text, "OK")
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        TestClock.advance(400, 10)
+    }
+
     function test_dialogTextsFit_data() {
         return Object.keys(dialogs).map(name => ({ tag: name, open: dialogs[name] }))
     }
