@@ -50,6 +50,7 @@ ReportPage {
                 }
                 GeneralLabel {
                     anchors.baseline: breakHours.baseline
+                    //: Unit after "hours with a break / hours in use", e.g. "3 / 5 hrs"
                     text: qsTr("hrs")
                     color: Theme.reportTimeLabelUnitColor
                     font.pixelSize: 12

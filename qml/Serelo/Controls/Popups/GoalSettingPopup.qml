@@ -59,6 +59,7 @@ TwoButtonPopup {
 
                     Text {
                         anchors.baseline: goalNumber.baseline
+                        //: Unit after the number of hours of the daily goal
                         text: qsTr("hrs")
                         color: Theme.primaryColorVariant500
                         font.family: Config.sereluxFont
