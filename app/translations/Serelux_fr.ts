@@ -16,17 +16,20 @@
         <translation>Une minute de pause par heure&#xa0;: badges Serelo.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <extracomment>Unit after &quot;hours with a break / hours in use&quot;, e.g. &quot;3 / 5 hrs&quot;</extracomment>
-        <translation>h</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>Semaine dernière</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,10 +826,13 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <extracomment>Unit after the number of hours of the daily goal</extracomment>
-        <translation>h</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>

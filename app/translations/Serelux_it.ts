@@ -16,17 +16,20 @@
         <translation>Un minuto di pausa ogni ora: badge Serelo.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <extracomment>Unit after &quot;hours with a break / hours in use&quot;, e.g. &quot;3 / 5 hrs&quot;</extracomment>
-        <translation>ore</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Questa settimana</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>Settimana scorsa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,10 +826,13 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <extracomment>Unit after the number of hours of the daily goal</extracomment>
-        <translation>ore</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -16,17 +16,19 @@
         <translation>매시간 1분 휴식: Serelo 달성 배지</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <extracomment>Unit after &quot;hours with a break / hours in use&quot;, e.g. &quot;3 / 5 hrs&quot;</extracomment>
-        <translation>시간</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>이번 주</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>지난주</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,10 +825,12 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <extracomment>Unit after the number of hours of the daily goal</extracomment>
-        <translation>시간</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
     </message>
 </context>
 <context>

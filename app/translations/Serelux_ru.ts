@@ -16,17 +16,21 @@
         <translation>Минута отдыха каждый час: значки Serelo.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <extracomment>Unit after &quot;hours with a break / hours in use&quot;, e.g. &quot;3 / 5 hrs&quot;</extracomment>
-        <translation>ч</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Эта неделя</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>Прошлая неделя</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,10 +827,14 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <extracomment>Unit after the number of hours of the daily goal</extracomment>
-        <translation>ч</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
     </message>
 </context>
 <context>

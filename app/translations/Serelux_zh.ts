@@ -16,17 +16,19 @@
         <translation>每小时休息一分钟：Serelo 成就徽章</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <extracomment>Unit after &quot;hours with a break / hours in use&quot;, e.g. &quot;3 / 5 hrs&quot;</extracomment>
-        <translation>小时</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>本周</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>上周</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,10 +825,12 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <extracomment>Unit after the number of hours of the daily goal</extracomment>
-        <translation>小时</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
     </message>
 </context>
 <context>

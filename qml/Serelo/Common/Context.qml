@@ -263,6 +263,14 @@ QtObject {
         return new Date(2000, index, Number(day)).toLocaleDateString(Qt.locale(SystemContext.uiLanguage), format)
     }
 
+    // The words a language sets around a count ("%n times" given as "5 раз"), for a
+    // host that draws the number apart from them: what stands before it and after it.
+    function wordsAroundCount(countText, count) {
+        const number = String(count)
+        const at = countText.indexOf(number)
+        return { before: countText.slice(0, at).trim(), after: countText.slice(at + number.length).trim() }
+    }
+
     function printFullMonthName(month) {
         return fullMonthNames.includes(month) ? qsTr(month) : ""
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Serelo.Common 1.0
 import Serelo.Theme 1.0
 
 // A count: "4 times", or with one decimal for an average, "2.3 times". The counted
@@ -15,8 +16,7 @@ Item {
     // A fraction reads like a few ("2.3 times"); a whole count picks its own form.
     readonly property int pluralCount: Number.isInteger(times) ? times : 2
     //: A count shown after a number in the usage report, e.g. "4 times"
-    readonly property string countText: qsTr("%n times", "", pluralCount)
-    readonly property int numberAt: countText.indexOf(pluralCount.toString())
+    readonly property var words: Context.wordsAroundCount(qsTr("%n times", "", pluralCount), pluralCount)
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -30,7 +30,7 @@ Item {
             objectName: "unitBefore"
             anchors.bottom: parent.bottom
             visible: text !== ""
-            text: label.countText.slice(0, label.numberAt).trim()
+            text: label.words.before
             color: Theme.reportTimeLabelUnitColor
             font.pixelSize: label.textFontSize
             font.bold: true
@@ -47,7 +47,7 @@ Item {
             objectName: "unit"
             anchors.bottom: parent.bottom
             visible: text !== ""
-            text: label.countText.slice(label.numberAt + label.pluralCount.toString().length).trim()
+            text: label.words.after
             color: Theme.reportTimeLabelUnitColor
             font.pixelSize: label.textFontSize
             font.bold: true

@@ -412,6 +412,30 @@ TestCase {
         compare(findChild(label, "unit").text, countWords[language][data.count])
     }
 
+    // The unit after the daily goal's hours, in the form the number asks for.
+    readonly property var hourWords: ({
+        en: { 1: "hr", 5: "hrs" }, de: { 1: "Std.", 5: "Std." }, es: { 1: "h", 5: "h" }, fr: { 1: "h", 5: "h" },
+        it: { 1: "ora", 5: "ore" }, ja: { 1: "時間", 5: "時間" }, ko: { 1: "시간", 5: "시간" },
+        ru: { 1: "ч", 5: "ч" }, zh: { 1: "小时", 5: "小时" }, zh_TW: { 1: "小時", 5: "小時" }
+    })
+
+    function test_goalHoursInPlural_data() {
+        return [1, 5].map(hours => ({ tag: String(hours), hours: hours }))
+    }
+
+    function test_goalHoursInPlural(data) {
+        const stored = SystemContext.screenGoalTime
+        SystemContext.screenGoalTime = data.hours
+        dialogs.goal()
+        const popup = PopupDriver.shown(test, actions)
+        const unit = findChild(popup.contentItem, "goalUnit").text
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        TestClock.advance(400, 10)
+        SystemContext.screenGoalTime = stored
+        compare(unit, hourWords[language][data.hours])
+    }
+
     // Today's date as the language writes a day of a month, the month in the form a
     // date takes.
     readonly property var reportDays: ({
