@@ -25,6 +25,7 @@ Rectangle {
     property bool isShowScreenTime: false
     property var xlabels: ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"]
 
+    //: Unit after the hours of a chart axis, e.g. "6h"; one or two letters
     readonly property string unit: isShowScreenTime ? qsTr("h") : ""
     readonly property var axisSteps: [2, 6, 10, 14, 18, 24]
     readonly property int axisLabelCount: isShowScreenTime ? 3 : 2

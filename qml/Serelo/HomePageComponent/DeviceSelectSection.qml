@@ -52,6 +52,7 @@ Item {
                 sourcePressed: "qrc:/image/svg/btn_select_device_hover.svg"
                 sourceDisable: "qrc:/image/svg/btn_select_device_dis.svg"
             }
+            //: Tool tip of the button that chooses the monitor
             toolTipText: qsTr("Device")
             onClicked: {
                 SereloDataCollection.connectMonitor(SereloDataCollection.SELECT_DEVICE_BUTTON);
@@ -82,10 +83,13 @@ Item {
 
             anchors.top: deviceButton.bottom
             anchors.topMargin: 10
+            // Beside the mascot; a longer name takes a second line, the shields move down.
+            width: parent.width
+            //: Label of the low-blue-light level shields on the home screen
             text: qsTr("Blue Light Protection")
             color: Theme.primaryColorVariant750
             font.pixelSize: 14
-            wrapMode: Text.NoWrap
+            wrapMode: Text.WordWrap
         }
 
         Row {

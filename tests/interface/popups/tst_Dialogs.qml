@@ -141,8 +141,10 @@ TestCase {
         actions.openGoalSetting(test)
         settle()
         const popup = PopupDriver.shown(test, actions)
+        compare(findChild(popup.contentItem, "goalUnit").text, "hrs")
         mouseClick(findChild(popup.contentItem, "spinBox").up.indicator)
         compare(findChild(popup.contentItem, "shownGoal").text, "1")
+        compare(findChild(popup.contentItem, "goalUnit").text, "hr")
         verify(PopupDriver.button(test, popup, "rightButton").enabled)
     }
 
