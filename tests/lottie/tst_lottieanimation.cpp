@@ -156,14 +156,16 @@ void writeImage(const QString &path, const QColor &colour)
 }
 
 // In the folder, images named "dot.png" that are no image to read whole: in "device/"
-// one that leads to /dev/zero, in "fifo/" a FIFO, in "large/" a file over 32 MiB.
+// one that leads to /dev/zero, in "fifo/" a FIFO (and "data:dot" beside it, another),
+// in "large/" a file over 32 MiB.
 void prepareHostileImages(const QTemporaryDir &files)
 {
     const QDir folder(files.path());
     for (const char *name : {"device", "fifo", "large"})
         QVERIFY(folder.mkpath(QLatin1String(name)));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.filePath(QStringLiteral("device/dot.png"))));
-    QVERIFY(mkfifo(QFile::encodeName(files.filePath(QStringLiteral("fifo/dot.png"))).constData(), 0600) == 0);
+    for (const char *name : {"fifo/dot.png", "fifo/data:dot"})
+        QVERIFY(mkfifo(QFile::encodeName(files.filePath(QLatin1String(name))).constData(), 0600) == 0);
     QVERIFY(writeFile(files.filePath(QStringLiteral("large/dot.png")), QByteArray(32 * 1024 * 1024 + 1, 'x')));
 }
 
@@ -777,25 +779,34 @@ void TestLottieAnimation::ticksOnlyWhileShown()
 
 void TestLottieAnimation::drawsImagesBesideTheFile_data()
 {
+    // "<dir>" in the folder stands for the test's folder.
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("beside the file") << QString() << QString() << QColor(Qt::blue);
-    QTest::newRow("in a folder") << "images/" << QString() << QColor(Qt::blue);
-    QTest::newRow("missing") << "elsewhere/" << "can't open file:" << QColor(Qt::white);
-    QTest::newRow("web address") << "https://example.invalid/" << "can't load non-local resource:"
+    const QString dot = QStringLiteral("dot.png");
+    QTest::newRow("beside the file") << QString() << dot << QString() << QColor(Qt::blue);
+    QTest::newRow("in a folder") << "images/" << dot << QString() << QColor(Qt::blue);
+    QTest::newRow("missing") << "elsewhere/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("web address") << "https://example.invalid/" << dot << "can't load non-local resource:"
                                  << QColor(Qt::white);
-    // Prepared by the test: "device/dot.png" leads to /dev/zero, "fifo/dot.png" is a FIFO
-    // and "large/dot.png" is larger than 32 MiB.
-    QTest::newRow("a device") << "device/" << "can't open file:" << QColor(Qt::white);
-    QTest::newRow("a FIFO") << "fifo/" << "can't open file:" << QColor(Qt::white);
-    QTest::newRow("larger than 32 MiB") << "large/" << "can't read file:" << QColor(Qt::white);
+    // Prepared by the test: "device/dot.png" leads to /dev/zero, "fifo/dot.png" and
+    // "fifo/data:dot" are FIFOs and "large/dot.png" is larger than 32 MiB.
+    QTest::newRow("a device") << "device/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("a FIFO") << "fifo/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("larger than 32 MiB") << "large/" << dot << "can't read file:" << QColor(Qt::white);
+    // Images the renderer would look for itself, joining folder and name.
+    QTest::newRow("no name, the folder naming a FIFO") << "<dir>/fifo/dot.png" << QString() << QString()
+                                                       << QColor(Qt::white);
+    QTest::newRow("an inline image not marked as one, named like a FIFO")
+        << "<dir>/fifo/" << "data:dot" << QString() << QColor(Qt::white);
 }
 
 void TestLottieAnimation::drawsImagesBesideTheFile()
 {
     QFETCH(QString, folder);
+    QFETCH(QString, name);
     QFETCH(QString, warning);
     QFETCH(QColor, colour);
 
@@ -807,7 +818,7 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
     prepareHostileImages(files);
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    QVERIFY(writeFile(path, imageDocument(folder)));
+    QVERIFY(writeFile(path, imageDocument(folder.replace(QLatin1String("<dir>"), files.path()), name)));
 
     Scene scene;
     QObject *animation = scene.animation();
