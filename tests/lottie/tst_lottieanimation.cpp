@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -779,7 +780,6 @@ void TestLottieAnimation::ticksOnlyWhileShown()
 
 void TestLottieAnimation::drawsImagesBesideTheFile_data()
 {
-    // "<dir>" in the folder stands for the test's folder.
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("warning");
@@ -796,11 +796,12 @@ void TestLottieAnimation::drawsImagesBesideTheFile_data()
     QTest::newRow("a device") << "device/" << dot << "can't open file:" << QColor(Qt::white);
     QTest::newRow("a FIFO") << "fifo/" << dot << "can't open file:" << QColor(Qt::white);
     QTest::newRow("larger than 32 MiB") << "large/" << dot << "can't read file:" << QColor(Qt::white);
-    // Images the renderer would look for itself, joining folder and name.
-    QTest::newRow("no name, the folder naming a FIFO") << "<dir>/fifo/dot.png" << QString() << QString()
+    // Images the renderer would read itself, from a folder named " " in the working
+    // folder, then the asset's folder and name.
+    QTest::newRow("no name, the folder naming a FIFO") << "/../fifo/dot.png" << QString() << QString()
                                                        << QColor(Qt::white);
     QTest::newRow("an inline image not marked as one, named like a FIFO")
-        << "<dir>/fifo/" << "data:dot" << QString() << QColor(Qt::white);
+        << "/../fifo/" << "data:dot" << QString() << QColor(Qt::white);
 }
 
 void TestLottieAnimation::drawsImagesBesideTheFile()
@@ -817,8 +818,12 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
     writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
     prepareHostileImages(files);
+    QVERIFY(QDir(files.path()).mkpath(QStringLiteral(" ")));
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files.path()));
+    const auto restoreWorkingFolder = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    QVERIFY(writeFile(path, imageDocument(folder.replace(QLatin1String("<dir>"), files.path()), name)));
+    QVERIFY(writeFile(path, imageDocument(folder, name)));
 
     Scene scene;
     QObject *animation = scene.animation();
