@@ -10,12 +10,12 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QPointer>
-#include <QQuickWindow>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMap>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <rlottie.h>
