@@ -3,8 +3,9 @@
 // second, both on the hardware scene graph, and the badge with its ring playing while
 // its window is hidden. A build in Release, on an X server:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_lottiecost [seconds]
-// It prints the CPU share and the wake-ups (context switches of all the process's
-// threads) per second of each case, and how the ring compares with the bare badge.
+// It prints the CPU share, the wake-ups (context switches of all the process's threads)
+// and the frames the window rendered per second of each case, and how the ring compares
+// with the bare badge.
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -78,6 +80,7 @@ struct Cost
 {
     double cpuPercent = 0;
     double wakeUpsPerSecond = 0;
+    double framesPerSecond = 0;
 };
 
 Cost measure(QQmlEngine &engine, const QByteArray &document, bool shown, int seconds)
@@ -90,18 +93,29 @@ Cost measure(QQmlEngine &engine, const QByteArray &document, bool shown, int sec
         return {};
     }
     window->setVisible(shown);
+    std::atomic_int frames{0};
+    std::atomic_bool measuring{false};
+    QObject::connect(
+        window.get(), &QQuickWindow::frameSwapped, window.get(),
+        [&] {
+            if (measuring)
+                ++frames;
+        },
+        Qt::DirectConnection);
     QEventLoop loop;
     double cpuStart = 0;
     long long switchesStart = 0;
     QTimer::singleShot(SettleMs, &loop, [&] {
         cpuStart = processCpuMs();
         switchesStart = contextSwitches();
+        measuring = true;
     });
     QTimer::singleShot(SettleMs + seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
+    measuring = false;
     const double measuredMs = seconds * 1000.0;
     return {(processCpuMs() - cpuStart) * 100 / measuredMs,
-            static_cast<double>(contextSwitches() - switchesStart) * 1000 / measuredMs};
+            static_cast<double>(contextSwitches() - switchesStart) * 1000 / measuredMs, frames * 1000 / measuredMs};
 }
 
 } // namespace
@@ -118,12 +132,13 @@ int main(int argc, char **argv)
     const Cost ring = measure(engine, badge(true, ringFile), true, seconds);
     const Cost bare = measure(engine, badge(false, ringFile), true, seconds);
     const Cost hidden = measure(engine, badge(true, ringFile), false, seconds);
-    std::printf("%-44s %6.2f %% CPU %8.1f wake-ups/s\n", "badge with its ring, shown", ring.cpuPercent,
-                ring.wakeUpsPerSecond);
-    std::printf("%-44s %6.2f %% CPU %8.1f wake-ups/s\n", "badge with its label only, shown", bare.cpuPercent,
-                bare.wakeUpsPerSecond);
-    std::printf("%-44s %6.2f %% CPU %8.1f wake-ups/s\n", "badge with its ring, hidden", hidden.cpuPercent,
-                hidden.wakeUpsPerSecond);
+    const auto print = [](const char *label, const Cost &cost) {
+        std::printf("%-36s %6.2f %% CPU %8.1f wake-ups/s %6.1f frames/s\n", label, cost.cpuPercent,
+                    cost.wakeUpsPerSecond, cost.framesPerSecond);
+    };
+    print("badge with its ring, shown", ring);
+    print("badge with its label only, shown", bare);
+    print("badge with its ring, hidden", hidden);
     if (bare.cpuPercent > 0 && bare.wakeUpsPerSecond > 0)
         std::printf("ring / label only: %.2fx CPU, %.2fx wake-ups\n", ring.cpuPercent / bare.cpuPercent,
                     ring.wakeUpsPerSecond / bare.wakeUpsPerSecond);
