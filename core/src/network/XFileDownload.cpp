@@ -1,6 +1,7 @@
 #include "XFileDownload.h"
 
 #include "PX.h"
+#include "PXNumbers_p.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
 #include "XFileDownloadProtocol.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,6 +34,10 @@ const QString LimitReason = QStringLiteral("violate download limit");
 
 constexpr qint64 DefaultIdleTimeoutMs = 5000;
 constexpr int RangeNotSatisfiable = 416;
+// No volume holds a file this large (4 PiB): a server that says so lies, and sums with
+// such figures come near the end of 64 bits.
+constexpr qint64 AbsurdFileSize = qint64(1) << 52;
+const QString TooLargeReason = QStringLiteral("file larger than expected");
 
 qint64 now()
 {
@@ -39,9 +45,10 @@ qint64 now()
 }
 
 // After these the temporary file is of no use for a resume.
-bool spoilsTemporaryFile(int error)
+bool spoilsTemporaryFile(int error, const QString &reason)
 {
-    return error == RangeNotSatisfiable || error == XFileDownload::FileAccess;
+    return error == RangeNotSatisfiable || error == XFileDownload::FileAccess
+        || (error == XFileDownload::InvalidArgument && reason == TooLargeReason);
 }
 
 } // namespace
@@ -105,6 +112,11 @@ void XFileDownload::setTimeout(qint64 msecs)
     m_idleTimeout.store(msecs);
     if (m_running.load())
         setupIdleTimer(msecs);
+}
+
+void XFileDownload::setMaximumSize(qint64 bytes)
+{
+    m_maximumSize.store(bytes);
 }
 
 void XFileDownload::setFreeSpaceProbe(FreeSpaceProbe probe)
@@ -242,9 +254,24 @@ void XFileDownload::setupIdleTimer(qint64 msecs)
                              [this] { abortDownload(IdleTimeout, QStringLiteral("download timeouted")); });
 }
 
+qint64 XFileDownload::sizeBound() const
+{
+    const qint64 maximum = m_maximumSize.load();
+    return maximum > 0 ? std::min(maximum, AbsurdFileSize) : AbsurdFileSize;
+}
+
 void XFileDownload::onProtocalStarted(qint64 offset, qint64 total)
 {
-    if (!ensureFreeSpace(total + m_reservedFreeSpace.load()))
+    if (offset < 0 || total < 0 || offset > AbsurdFileSize || total > AbsurdFileSize) {
+        abortDownload(InvalidArgument, QStringLiteral("invalid file size: %1 from %2").arg(total).arg(offset));
+        return;
+    }
+    if (total > sizeBound() || offset > sizeBound()) {
+        qWarning() << "[FAIL] file larger than expected:" << total << ">" << sizeBound() << ":" << m_url;
+        abortDownload(InvalidArgument, TooLargeReason);
+        return;
+    }
+    if (!ensureFreeSpace(PXNumbers::saturatingAdd(total, m_reservedFreeSpace.load())))
         return;
     if (offset > 0) {
         qInfo() << "resume download" << m_targetPath << "from" << offset;
@@ -312,6 +339,13 @@ void XFileDownload::saveDownload()
     const QByteArray bytes = m_protocol->readAll();
     if (bytes.isEmpty())
         return;
+    // A server that sends more than the file may have is stopped at the first surplus
+    // byte, before any of it is written.
+    if (bytes.size() > sizeBound() - std::max<qint64>(m_bytesReceived.load(), 0)) {
+        qWarning() << "[FAIL] file larger than expected:" << m_url << "->" << m_targetPath;
+        abortDownload(InvalidArgument, TooLargeReason);
+        return;
+    }
 
     if (!m_output) {
         m_output = openFile(m_temporaryPath);
@@ -358,7 +392,7 @@ void XFileDownload::onProtocalFinished(int error, const QString &reason)
     releaseProtocol();
     if (!wasRunning || m_quiet)
         return;
-    if (spoilsTemporaryFile(result))
+    if (spoilsTemporaryFile(result, message))
         QFile::remove(m_temporaryPath);
 
     if (result != 0) {
@@ -419,7 +453,7 @@ void XFileDownload::abortDownload(int error, const QString &reason)
     if (m_aborted.exchange(true))
         return;
     closeFile();
-    if (spoilsTemporaryFile(error))
+    if (spoilsTemporaryFile(error, reason))
         QFile::remove(m_temporaryPath);
     // A running MD5 check sees the flag, stops and opens the gate.
     m_verificationGate.acquire();
