@@ -5,6 +5,7 @@
 #include "XArchivePaths_p.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
+#include "XFolderHandle_p.h"
 #include "XNetworkContext.h"
 #include "XPolicy.h"
 #include "XSealFileDownload.h"
@@ -175,7 +176,7 @@ void XArchiveDownload::downloadAssetCatalog(const QUrl &catalogUrl, const QDir &
     const bool sealed = m_policy->encrypted();
     const QString target = folder.absoluteFilePath(fetchedCatalogName(isJson, sealed));
 
-    XFileDownload *download = makeTransfer(sealed);
+    XFileDownload *download = makeTransfer(sealed, folder.absolutePath());
     download->setMaximumSize(MaxCatalogSize);
     m_currentDownload = download;
     connect(download, &XFileDownload::downloadFailed, m_queueContext,
@@ -284,8 +285,8 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
             continue;
         }
         if (known && !unchanged) {
-            QFile::remove(localPath + TransferSuffix);
-            QFile::remove(localPath + NewSuffix + TransferSuffix);
+            removeBelow(rootOf(localPath), localPath + TransferSuffix);
+            removeBelow(rootOf(localPath), localPath + NewSuffix + TransferSuffix);
         }
         m_keptFiles.insert(localPath);
         if (localPath.endsWith(QLatin1String(".xxml")))
@@ -475,8 +476,13 @@ void XArchiveDownload::processDownload(const QString &path, const QUrl &source, 
         return;
     }
 
+    const QString root = rootOf(target);
+    if (root.isEmpty()) {
+        finishDownload(XFileDownload::FileAccess, QStringLiteral("can't open file"));
+        return;
+    }
     const bool sealed = m_sealedPaths.contains(path);
-    XFileDownload *download = makeTransfer(sealed);
+    XFileDownload *download = makeTransfer(sealed, root);
     m_currentDownload = download;
     const qint64 size = asset->size;
     connect(download, &XFileDownload::downloadFailed, m_queueContext,
@@ -568,19 +574,14 @@ void XArchiveDownload::finishDownload(int error, const QString &message)
 bool XArchiveDownload::putNewFilesInPlace()
 {
     for (auto file = m_newFiles.cbegin(); file != m_newFiles.cend(); ++file) {
+        // The new file lies beside its target: one rename in their folder, reached without
+        // following links.
         const QString target = m_newCatalog->get(file.key())->url.toLocalFile();
-        const QString placed = PX::renamePath(file.value(), target);
-        if (placed.isEmpty())
+        QString newName;
+        const XFolderHandle folder = XFolderHandle::ofFile(rootOf(target), file.value(), false, &newName);
+        if (!folder.rename(newName, QFileInfo(target).fileName())) {
+            qWarning() << "[FAIL] can't rename file" << file.value() << "->" << target;
             return false;
-        if (placed == target)
-            continue;
-        m_keptFiles.insert(placed);
-        // The target could not be replaced: every record of that file follows it.
-        const QUrl targetUrl = QUrl::fromLocalFile(target);
-        for (const QString &path : m_newCatalog->paths()) {
-            const XArchive::Asset *asset = m_newCatalog->get(path);
-            if (asset->url == targetUrl)
-                m_newCatalog->update(path, asset->type, QUrl::fromLocalFile(placed), asset->size, asset->md5, false);
         }
     }
     return true;
@@ -607,8 +608,24 @@ void XArchiveDownload::removeUnusedFiles(const QDir &folder, const QSet<QString>
             continue;
         if (!XArchivePaths::isInsideFolder(root, file))
             continue;
-        QFile::remove(file);
+        removeBelow(root, file);
     }
+}
+
+QString XArchiveDownload::rootOf(const QString &file) const
+{
+    for (const QDir &folder : {m_archiveDir, m_sharedDir}) {
+        const QString root = folder.absolutePath();
+        if (file.size() > root.size() + 1 && file.startsWith(root) && file[root.size()] == u'/')
+            return root;
+    }
+    return {};
+}
+
+void XArchiveDownload::removeBelow(const QString &root, const QString &file)
+{
+    QString name;
+    XFolderHandle::ofFile(root, file, false, &name).remove(name);
 }
 
 void XArchiveDownload::resetDownload()
@@ -643,12 +660,20 @@ bool XArchiveDownload::ensureFreeSpace(const QDir &folder, qint64 bytes)
     return false;
 }
 
-XFileDownload *XArchiveDownload::makeTransfer(bool sealed)
+XFileDownload *XArchiveDownload::makeTransfer(bool sealed, const QString &root)
 {
-    if (!sealed)
-        return new XFileDownload(m_protocolFactory, m_queueContext);
-    auto *download = new XSealFileDownload(m_protocolFactory, m_queueContext);
-    download->setPolicy(m_policy);
+    XFileDownload *download = nullptr;
+    if (sealed) {
+        auto *sealedDownload = new XSealFileDownload(m_protocolFactory, m_queueContext);
+        sealedDownload->setPolicy(m_policy);
+        download = sealedDownload;
+    } else {
+        download = new XFileDownload(m_protocolFactory, m_queueContext);
+    }
+    // Every file is written through a handle of its folder, reached from the archive or
+    // shared folder without following links, so that a folder swapped for a link after
+    // the checks cannot redirect the write.
+    download->setConfinedFolder(root);
     return download;
 }
 

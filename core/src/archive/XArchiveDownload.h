@@ -96,7 +96,10 @@ private:
     void removeUnusedFiles(const QDir &folder, const QSet<QString> &keptFiles);
     void resetDownload();
     bool ensureFreeSpace(const QDir &folder, qint64 bytes);
-    XFileDownload *makeTransfer(bool sealed);
+    XFileDownload *makeTransfer(bool sealed, const QString &root);
+    // The archive or shared folder the file lies below by its text; empty for neither.
+    QString rootOf(const QString &file) const;
+    static void removeBelow(const QString &root, const QString &file);
     void dropCurrentDownload();
 
     QDir m_archiveDir;

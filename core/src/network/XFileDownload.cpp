@@ -5,12 +5,14 @@
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
 #include "XFileDownloadProtocol.h"
+#include "XFolderHandle_p.h"
 #include "XHttpDownloadProtocol.h"
 #include "XNetworkContext.h"
 #include "XTransferTasks.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -119,6 +121,42 @@ void XFileDownload::setMaximumSize(qint64 bytes)
     m_maximumSize.store(bytes);
 }
 
+void XFileDownload::setConfinedFolder(const QString &folder)
+{
+    m_confinedFolder = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+bool XFileDownload::makeTemporaryFolder() const
+{
+    if (m_confinedFolder.isEmpty())
+        return PX::makePath(QFileInfo(m_temporaryPath).absolutePath());
+    return XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, true, nullptr).isValid();
+}
+
+void XFileDownload::removeTemporaryFile() const
+{
+    if (m_confinedFolder.isEmpty()) {
+        QFile::remove(m_temporaryPath);
+        return;
+    }
+    QString name;
+    XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, false, &name).remove(name);
+}
+
+QString XFileDownload::renameTemporaryFile() const
+{
+    if (m_confinedFolder.isEmpty())
+        return PX::renamePath(m_temporaryPath, m_targetPath);
+    // The temporary file lies beside the target, in the one folder.
+    QString temporaryName;
+    const XFolderHandle folder = XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, false, &temporaryName);
+    if (!folder.rename(temporaryName, QFileInfo(m_targetPath).fileName())) {
+        qWarning() << "[FAIL] can't rename file" << m_temporaryPath << "->" << m_targetPath;
+        return {};
+    }
+    return m_targetPath;
+}
+
 void XFileDownload::setFreeSpaceProbe(FreeSpaceProbe probe)
 {
     m_freeSpaceProbe = std::move(probe);
@@ -152,6 +190,10 @@ void XFileDownload::download(const QUrl &url, const QString &targetPath, const Q
 
 QIODevice *XFileDownload::openFile(const QString &path)
 {
+    if (!m_confinedFolder.isEmpty()) {
+        QString name;
+        return XFolderHandle::ofFile(m_confinedFolder, path, false, &name).openFile(name);
+    }
     auto *file = new QFile(path);
     // Unbuffered, so that a full disk shows in the write that hits it, not in a close.
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -197,7 +239,7 @@ void XFileDownload::startNow(const QUrl &url, const QString &targetPath, const Q
     const QFileInfo temporary(targetPath + TemporarySuffix);
     m_temporaryPath = temporary.absoluteFilePath();
     // Without its folder the file could never be written: say so before any data flow.
-    if (!PX::makePath(temporary.absolutePath())) {
+    if (!makeTemporaryFolder()) {
         qWarning() << "[FAIL] can't open file:" << m_temporaryPath;
         abortDownload(FileAccess, QStringLiteral("can't open file"));
         return;
@@ -208,7 +250,7 @@ void XFileDownload::startNow(const QUrl &url, const QString &targetPath, const Q
         if (resume)
             m_rateBaselineBytes = temporary.size();
         else
-            QFile::remove(m_temporaryPath);
+            removeTemporaryFile();
     }
     m_bytesReceived.store(-1);
     m_bytesTotal.store(-1);
@@ -278,7 +320,7 @@ void XFileDownload::onProtocalStarted(qint64 offset, qint64 total)
     } else if (!m_output) {
         // The server sends the whole file again: nothing of an older, perhaps longer,
         // temporary file may survive behind the new bytes.
-        QFile::remove(m_temporaryPath);
+        removeTemporaryFile();
     }
     m_bytesReceived.store(offset);
     m_bytesTotal.store(total);
@@ -287,7 +329,8 @@ void XFileDownload::onProtocalStarted(qint64 offset, qint64 total)
 bool XFileDownload::ensureFreeSpace(qint64 bytes)
 {
     const QString folder = QFileInfo(m_targetPath).absolutePath();
-    if (!QFileInfo::exists(folder))
+    // A confined download made its folder at the start, through the folder handle.
+    if (m_confinedFolder.isEmpty() && !QFileInfo::exists(folder))
         PX::makePath(folder);
     qint64 available = freeBytes(folder);
     if (available >= bytes)
@@ -393,7 +436,7 @@ void XFileDownload::onProtocalFinished(int error, const QString &reason)
     if (!wasRunning || m_quiet)
         return;
     if (spoilsTemporaryFile(result, message))
-        QFile::remove(m_temporaryPath);
+        removeTemporaryFile();
 
     if (result != 0) {
         qWarning() << "[FAIL] download failed, error:" << result << ":" << message << ":" << m_url << "->"
@@ -434,14 +477,14 @@ void XFileDownload::onVerified(const QString &digest)
         finalizeDownload();
         return;
     }
-    QFile::remove(m_temporaryPath);
+    removeTemporaryFile();
     qWarning() << "[FAIL] fail to verify file:" << m_targetPath << "expect-md5:" << m_md5 << "got-md5:" << digest;
     Q_EMIT downloadFailed(InvalidArgument, QStringLiteral("invalid md5"));
 }
 
 void XFileDownload::finalizeDownload()
 {
-    const QString path = PX::renamePath(m_temporaryPath, m_targetPath);
+    const QString path = renameTemporaryFile();
     if (path.isEmpty())
         Q_EMIT downloadFailed(InvalidArgument, QStringLiteral("can't rename file"));
     else
@@ -454,7 +497,7 @@ void XFileDownload::abortDownload(int error, const QString &reason)
         return;
     closeFile();
     if (spoilsTemporaryFile(error, reason))
-        QFile::remove(m_temporaryPath);
+        removeTemporaryFile();
     // A running MD5 check sees the flag, stops and opens the gate.
     m_verificationGate.acquire();
     m_verificationGate.release();

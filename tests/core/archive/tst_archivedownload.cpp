@@ -139,6 +139,8 @@ private Q_SLOTS:
     void stopDuringTransfer();
     void hostileServers_data();
     void hostileServers();
+    void folderSwappedForLinkAfterTheChecks_data();
+    void folderSwappedForLinkAfterTheChecks();
 
 private:
     QString archive(const QString &relative = {}) const { return under(QStringLiteral("archive"), relative); }
@@ -675,6 +677,44 @@ void tst_ArchiveDownload::hostileServers()
             QVERIFY2(files.fileInfo().size() <= bound, qPrintable(files.filePath()));
         }
     }
+}
+
+void tst_ArchiveDownload::folderSwappedForLinkAfterTheChecks_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("plain file") << QStringLiteral("sub/x.txt") << QString();
+    QTest::newRow("sealed file") << QStringLiteral("sub/x.xml") << QStringLiteral("t0k");
+}
+
+void tst_ArchiveDownload::folderSwappedForLinkAfterTheChecks()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, token);
+    if (!token.isEmpty())
+        m_policy->setPrivateToken(token, true);
+    serve(catalogue(entry(path, "text/plain", "payload")), {{path, "payload"}});
+    // The folder is a true folder while the targets are checked...
+    QVERIFY(QDir().mkpath(archive(QStringLiteral("sub"))));
+    const QMap<QString, QByteArray> outsideBefore = filesBelow(outside());
+
+    Sync sync(m_policy.get());
+    // ...and a link to a folder outside by the time anything is written.
+    connect(
+        &sync.download, &XArchiveDownload::assetsFound, &sync.download,
+        [this] {
+            QDir().rename(archive(QStringLiteral("sub")), archive(QStringLiteral("moved")));
+            QFile::link(outside(), archive(QStringLiteral("sub")));
+        },
+        Qt::DirectConnection);
+    run(sync, m_server.url(QStringLiteral("/pack/")));
+
+    QCOMPARE(sync.completed, 0);
+    QCOMPARE(sync.failures.size(), 1);
+    QCOMPARE(sync.failures.first().first, int(XFileDownload::FileAccess));
+    QVERIFY(QFileInfo(archive(QStringLiteral("sub"))).isSymLink());
+    QCOMPARE(filesBelow(outside()), outsideBefore);
 }
 
 int main(int argc, char **argv)
