@@ -105,6 +105,8 @@ public:
         connect(&download, &XArchiveDownload::downloadFailed, this,
                 [this](int error, const QString &reason) { failures.append({error, reason}); });
         connect(&download, &XArchiveDownload::assetsFound, this, [this](const QSet<QString> &files) { found = files; });
+        connect(&download, &XArchiveDownload::downloadProgress, this,
+                [this](qlonglong done, qlonglong total, bool) { overshoot = std::max(overshoot, done - total); });
     }
 
     bool hasResult() const { return completed > 0 || !failures.isEmpty(); }
@@ -113,6 +115,8 @@ public:
     int completed = 0;
     QList<QPair<int, QString>> failures;
     QSet<QString> found;
+    // The most bytes ever reported beyond the sum of the declared sizes.
+    qlonglong overshoot = 0;
 };
 
 } // namespace
@@ -667,8 +671,9 @@ void tst_ArchiveDownload::hostileServers()
         for (const QString &path : onDisk.paths())
             QVERIFY2(QFileInfo::exists(onDisk.resolveLocalFile(path)), qPrintable(path));
     }
-    // And nothing much beyond a declared size was taken in: the assets are a few bytes,
-    // the catalogues within their bound.
+    // And nothing much beyond a declared size was taken in: never more than declared, and
+    // no file beyond a few bytes for the assets, or the bound for the catalogues.
+    QCOMPARE(sync.overshoot, 0);
     for (const QString &root : {archive(), shared()}) {
         QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
