@@ -347,15 +347,10 @@ bool XArchiveDownload::isAllowedTarget(const QString &localPath)
     // The target and the names the transfer writes beside it must all lie below one of
     // the two folders, with no symbolic link on the way or in their place. Each folder
     // on the way is looked at once a run, so the check grows with the list, no faster.
-    const QString cleaned = QDir::cleanPath(localPath);
-    if (cleaned != localPath)
+    if (QDir::cleanPath(localPath) != localPath)
         return false;
-    for (const QDir &folder : {m_archiveDir, m_sharedDir}) {
-        const QString root = folder.absolutePath();
-        if (cleaned.size() > root.size() + 1 && cleaned.startsWith(root) && cleaned[root.size()] == u'/')
-            return hasNoLinkBelow(root, cleaned.mid(root.size() + 1));
-    }
-    return false;
+    const QString root = rootOf(localPath);
+    return !root.isEmpty() && hasNoLinkBelow(root, localPath.mid(root.size() + 1));
 }
 
 bool XArchiveDownload::hasNoLinkBelow(const QString &root, const QString &relative)
