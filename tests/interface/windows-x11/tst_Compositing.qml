@@ -61,7 +61,7 @@ TestCase {
     }
 
     function shotName(window, name, compositor) {
-        return Screenshots.path("Compositing-" + window + "-" + name + "-" + (compositor ? "composited" : "plain"));
+        return Screenshots.path("Compositing-" + window + "-" + name + "-" + (compositor ? "composited" : "plain") + "-" + SystemContext.currentTheme);
     }
 
     // The screen once the window shows its content there; the X server shows a frame a
