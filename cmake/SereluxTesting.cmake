@@ -109,11 +109,27 @@ function(serelux_add_benchmark name)
     serelux_set_warnings(${name})
 endfunction()
 
-# serelux_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target (clang only).
+# serelux_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target (clang only), and
+# run_<name>, which runs it for SERELUX_FUZZ_SECONDS from its seed corpus of valid inputs
+# in corpus/<name> beside the calling CMakeLists.txt. What the fuzzer finds goes to the
+# build folder, never into the source tree.
 function(serelux_add_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+
+    set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    file(GLOB seedFiles ${seeds}/*)
+    if(NOT seedFiles)
+        message(FATAL_ERROR "${name} has no seed corpus in ${seeds}")
+    endif()
+    set(found ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+    add_custom_target(run_${name}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+        COMMAND $<TARGET_FILE:${name}> -max_total_time=${SERELUX_FUZZ_SECONDS} ${found} ${seeds}
+        DEPENDS ${name}
+        USES_TERMINAL)
+    add_dependencies(run_fuzzers run_${name})
 endfunction()

@@ -19,8 +19,8 @@ packages=(
   # through GStreamer here, MP3 is decoded by the "good" set, output goes to PulseAudio
   fonts-noto-core fonts-noto-cjk
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
-  # native libraries
-  libssl-dev libudev-dev librlottie-dev zlib1g-dev
+  # native libraries; XCB with XFixes tells whether a compositing manager runs
+  libssl-dev libudev-dev librlottie-dev zlib1g-dev libxcb1-dev libxcb-xfixes0-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
   # CPU seconds and peak memory of a CI run (scripts/ci-budget.sh)
@@ -29,6 +29,8 @@ packages=(
   xdotool
   # a window manager for the end-to-end test, which minimises and restores the real window
   openbox
+  # a compositing manager for the translucent windows' test on the X server
+  xcompmgr
   # regenerating the interface resources (scripts/resources): SVG rendering, sound synthesis and encoding
   librsvg2-bin sox lame bc
   # bringing the interface translations in step with the sources (update_translations)

@@ -29,6 +29,8 @@ const QString PackageSuffix = QStringLiteral("tar.gz");
 constexpr int UpToDate = 1;
 constexpr int NewVersion = 9906;
 constexpr int ServiceErrors[] = {9901, 9902, 9903, 9911, 9999};
+// The network call's code for a reply whose body is not a JSON object.
+constexpr int UnreadableReply = -901;
 
 } // namespace
 
@@ -127,6 +129,12 @@ void SereloAppUpdate::onCheckUpdate(FoundCallback found, ResultCallback result)
         result(StatusUpToDate);
         return;
     }
+    // Without an address there is no one to ask: as when the service is out of reach, but
+    // without a request that is bound to fail.
+    if (!XServerUrl::CheckAppUpdate.isConfigured()) {
+        onServiceUnreachable(found, result);
+        return;
+    }
     setChecking(true);
     const auto call = QSharedPointer<XServerCall>::create(XServerUrl::CheckAppUpdate, this);
     call->setOption(QStringLiteral("model"), XPlatform::deviceModel());
@@ -139,6 +147,15 @@ void SereloAppUpdate::onCheckUpdate(FoundCallback found, ResultCallback result)
         [this, found, result](int code, const QString &message, const QJsonObject &reply) {
             onServiceReply(code, message, reply, found, result);
         }));
+}
+
+// A newer package that was downloaded before will do.
+void SereloAppUpdate::onServiceUnreachable(const FoundCallback &found, const ResultCallback &result)
+{
+    if (checkDownloadfile() && !isCurrentMonitorAtEndOfLife())
+        found(m_localPackageVersion, m_localPackageUrl, QString());
+    else
+        result(StatusNetworkError);
 }
 
 void SereloAppUpdate::onServiceReply(int code, const QString &message, const QJsonObject &reply,
@@ -154,14 +171,14 @@ void SereloAppUpdate::onServiceReply(int code, const QString &message, const QJs
         found(PX::optString(update.value(QStringLiteral("versionName"))),
               QUrl(QUrl::fromPercentEncoding(link.toUtf8())), QString());
     } else if (XNetworkCall::toNetworkError(code) != 0) {
-        // The service is out of reach: a newer package that was downloaded before will do.
-        if (checkDownloadfile() && !isCurrentMonitorAtEndOfLife())
-            found(m_localPackageVersion, m_localPackageUrl, QString());
-        else
-            result(StatusNetworkError);
+        onServiceUnreachable(found, result);
     } else {
         qWarning() << "[FAIL] fail to check update"
                    << "error:" << code << ":" << message;
+        // A reply that cannot be read ends the check; asking again would not make it
+        // readable, and the user could not ask either while the check stays open.
+        if (code == UnreadableReply)
+            setChecking(false);
         result(StatusUnknown);
     }
 }

@@ -53,6 +53,7 @@ private:
     void recheck();
     void onStatusChanged();
     bool isCurrentMonitorAtEndOfLife() const;
+    void onServiceUnreachable(const FoundCallback &found, const ResultCallback &result);
     void onServiceReply(int code, const QString &message, const QJsonObject &reply, const FoundCallback &found,
                         const ResultCallback &result);
 

@@ -7,6 +7,9 @@
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
 #include "SystemContext.h"
+#include "XAnalyticsHitFile.h"
+#include "XEnvironment.h"
+#include "XGoogleAnalyticsService.h"
 #include "XMatomoAnalyticsService.h"
 #include "XPlatform.h"
 
@@ -18,8 +21,6 @@
 
 namespace {
 
-const QString ClientIdentifierKey = QStringLiteral("Analytics/uuid");
-
 // The maker's programs share one store per user, so that all of them report
 // under one identifier. It mirrors the maker's registry path under the user's
 // configuration folder.
@@ -30,14 +31,15 @@ QString makerStorePath()
 }
 
 // The identifier another of the maker's programs stored first; otherwise this
-// program's own, stored for the others.
-QString sharedClientIdentifier(const QString &own)
+// program's own, made now and stored for the others.
+QString sharedClientIdentifier()
 {
     const QString key = QStringLiteral("UUID");
     QSettings store(makerStorePath(), QSettings::NativeFormat);
     const QString shared = store.value(key).toString();
     if (!shared.isEmpty())
         return shared;
+    const QString own = XAnalyticsService::makeClientIdentifier();
     store.setValue(key, own);
     store.sync();
     return own;
@@ -57,14 +59,12 @@ QList<SrMonitorModel *> detectedMonitors()
 
 } // namespace
 
-// The back end makes sure that "Analytics/uuid" holds an identifier before it is read.
 SereloDataCollection::SereloDataCollection(QObject *parent)
     : QObject(parent)
     , m_version(MovrelContext::instance()->version())
     , m_platform(XPlatform::platform())
     , m_deviceModel(XPlatform::deviceModel())
     , m_backend(new XMatomoAnalyticsService(this))
-    , m_clientIdentifier(sharedClientIdentifier(QSettings().value(ClientIdentifierKey).toString()))
 {
     // The lookup signals from its own queue; the location is taken on this thread.
     connect(SrServerLocation::instance(), &SrServerLocation::isUpdatingChanged, this,
@@ -80,10 +80,32 @@ SereloDataCollection *SereloDataCollection::instance()
 
 void SereloDataCollection::setDataCollection(bool isOn)
 {
-    if (m_consent == isOn)
-        return;
-    m_consent = isOn;
-    m_backend->setRunning(isOn);
+    if (m_consent != isOn) {
+        m_consent = isOn;
+        m_backend->setRunning(isOn);
+    }
+    // Also when the consent was off already: a start that finds it withdrawn removes
+    // what an earlier run kept.
+    if (!isOn)
+        discardPendingEvents();
+}
+
+// Nothing made with a consent that is gone may leave later: neither the events waiting
+// for the location nor the hits on disk, of this back end or of the framework's other
+// one, which keeps its own file in the same folder.
+void SereloDataCollection::discardPendingEvents()
+{
+    m_deferred.clear();
+    m_backend->discardPendingHits();
+    XAnalyticsHitFile::discard(XEnvironment::homeDirPath() + QLatin1Char('/') + XGoogleAnalyticsService::FileName);
+}
+
+// Made when the first event with consent needs it, never before.
+QString SereloDataCollection::clientIdentifier()
+{
+    if (m_clientIdentifier.isEmpty())
+        m_clientIdentifier = sharedClientIdentifier();
+    return m_clientIdentifier;
 }
 
 void SereloDataCollection::fire(int category, int action, const QVariantMap &props)
@@ -97,7 +119,7 @@ void SereloDataCollection::fire(int category, int action, const QVariantMap &pro
 
     PreparedEvent event{category, action, props};
     event.props.insert(QStringLiteral("cdt"), seconds);
-    event.props.insert(QStringLiteral("dimension1"), m_clientIdentifier);
+    event.props.insert(QStringLiteral("dimension1"), clientIdentifier());
     event.props.insert(QStringLiteral("dimension2"), m_platform);
     event.props.insert(QStringLiteral("dimension3"), m_deviceModel);
     event.props.insert(QStringLiteral("dimension4"), m_version);

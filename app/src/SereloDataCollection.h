@@ -111,7 +111,7 @@ public:
     static SereloDataCollection *instance();
 
     // The user's consent, which also starts and stops the uploads; events dropped
-    // while it was off stay lost.
+    // while it was off stay lost. Without it, events and hits not yet sent are removed.
     Q_INVOKABLE void setDataCollection(bool isOn);
     // Makes one event of the category and action. The start of a run is remembered
     // even without consent, so that its end can report the whole run.
@@ -143,12 +143,14 @@ private:
     void post(PreparedEvent event) const;
     // After each finished region lookup: takes its location and sends what waited for it.
     void takeLocation();
+    void discardPendingEvents();
+    QString clientIdentifier();
 
     const QString m_version;
     const QString m_platform;
     const QString m_deviceModel;
     XMatomoAnalyticsService *const m_backend;
-    const QString m_clientIdentifier;
+    QString m_clientIdentifier;
     bool m_consent = false;
     qint64 m_launchTime = 0;
     QString m_city;

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSettings>
+#include <QUrl>
 #include <QVersionNumber>
+#include <QtDebug>
 
 #include <algorithm>
 #include <type_traits>
@@ -142,10 +144,29 @@ void SystemContext::decideFirstRun(const QString &recordedVersion)
 // waited, so that it takes effect once start-up has settled.
 void SystemContext::scheduleStoredConsent()
 {
-    const bool accepted = setting(SystemContextSettings::Disclaimer, false).toBool();
-    m_queue->postLater(this, QString(), ConsentDelayMs, [this, accepted] {
-        dispatch()->post(this, QString(), [this, accepted] { setDisclaimer(accepted); });
+    m_queue->postLater(this, QString(), ConsentDelayMs, [this] {
+        dispatch()->post(this, QString(), [this] { applyStoredConsent(); });
     });
+}
+
+// Read when applied, so that an answer given meanwhile counts. A consent given to an
+// older privacy text is no consent to the one shipped now: it waits for the answer to
+// the new text, which the privacy page asks for.
+void SystemContext::applyStoredConsent()
+{
+    const bool accepted = setting(SystemContextSettings::Disclaimer, false).toBool();
+    if (accepted && !isPrivacyTextAnswered()) {
+        qInfo() << "[consent] held until the changed privacy policy is answered";
+        return;
+    }
+    setDisclaimer(accepted);
+}
+
+bool SystemContext::isPrivacyTextAnswered() const
+{
+    bool shipped = false;
+    const int version = urlFileContent(QUrl(QStringLiteral("qrc:/gdpr/gdpr.version"))).trimmed().toInt(&shipped);
+    return shipped && setting(QStringLiteral("gdprVersion"), 0).toInt() >= version;
 }
 
 void SystemContext::storeOption(bool &member, bool value, QLatin1String key, Changed changed)
@@ -205,14 +226,19 @@ void SystemContext::setFloatingWindowEnable(bool enabled)
                 &SystemContext::floatingWindowEnableChanged);
 }
 
+// A refusal is passed on and stored even when no consent was in force: it removes what
+// an earlier consent left queued, and it replaces a consent stored for an older text.
 void SystemContext::setDisclaimer(bool accepted)
 {
-    if (m_isDisclaimer == accepted)
+    if (m_isDisclaimer == accepted && accepted)
         return;
+    qInfo().noquote() << "[consent] usage statistics and region lookup" << (accepted ? "on" : "off");
     // The consent covers the IP lookup of the server region and the usage events.
     SrServerLocation::instance()->setQueryWithIpEnabled(accepted);
     SereloDataCollection::instance()->setDataCollection(accepted);
-    storeOption(m_isDisclaimer, accepted, SystemContextSettings::Disclaimer, &SystemContext::isDisclaimerChanged);
+    if (setting(SystemContextSettings::Disclaimer, false).toBool() != accepted)
+        setSetting(SystemContextSettings::Disclaimer, accepted);
+    storeState(m_isDisclaimer, accepted, &SystemContext::isDisclaimerChanged);
 }
 
 void SystemContext::setReminderSound(bool enabled)

@@ -228,6 +228,8 @@ private:
     void applyStoredSettings();
     void decideFirstRun(const QString &recordedVersion);
     void scheduleStoredConsent();
+    void applyStoredConsent();
+    bool isPrivacyTextAnswered() const;
 
     // The monitor list.
     void connectMonitorManager();

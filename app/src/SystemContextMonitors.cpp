@@ -65,7 +65,8 @@ bool SystemContext::isEolMonitor(QString monitorName)
 }
 
 // A model makes its start-up reads on its own queue; the list takes the models in
-// once every one of them holds its monitor's values.
+// once every one of them holds its monitor's values, or has found its monitor not
+// answering (its values follow when it does).
 void SystemContext::buildMonitorList()
 {
     const QList<QSharedPointer<MonitorInfo>> infos = m_monitorManager.getMonitorHandlers();
@@ -81,15 +82,20 @@ void SystemContext::buildMonitorList()
         models.append(new SrMonitorModel(this, info));
     // A newer enumeration replaces models still starting up.
     retireMonitorModels(std::exchange(m_startingModels, models));
-    for (const SrMonitorModel *model : models)
-        connect(model, &SrMonitorModel::startUpReadsFinished, this, &SystemContext::admitStartedModels);
+    for (SrMonitorModel *model : models) {
+        // A model replaced by a newer enumeration before it was ready has no say.
+        connect(model, &SrMonitorModel::readyForList, this, [this, model] {
+            if (m_startingModels.contains(model))
+                admitStartedModels();
+        });
+    }
     admitStartedModels();
 }
 
 void SystemContext::admitStartedModels()
 {
     if (!std::all_of(m_startingModels.cbegin(), m_startingModels.cend(),
-                     [](const SrMonitorModel *model) { return model->isStartedUp(); }))
+                     [](const SrMonitorModel *model) { return model->isReadyForList(); }))
         return;
     setMonitorList(std::exchange(m_startingModels, {}));
     // Behind whatever the SystemContext queue still has to do.
@@ -118,6 +124,10 @@ void SystemContext::retireMonitorModels(const QList<SrMonitorModel *> &models)
 {
     if (models.isEmpty())
         return;
+    // A model still testing a monitor that does not answer stops now: its deletion on
+    // the GUI thread waits for its queue.
+    for (SrMonitorModel *model : models)
+        model->setInterrupt(true);
     const QList<QPointer<SrMonitorModel>> retired(models.cbegin(), models.cend());
     m_queue->post(this, QString(), [this, retired] {
         dispatch()->post(this, QString(), [retired] {

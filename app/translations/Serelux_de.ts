@@ -16,16 +16,20 @@
         <translation>Jede Stunde eine Minute Pause: Serelo-Abzeichen.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <translation>Std.</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>Letzte Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -106,7 +110,8 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Senden</translation>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
@@ -114,6 +119,7 @@
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>Stopp</translation>
     </message>
     <message>
@@ -138,6 +144,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
@@ -204,6 +211,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
         <translation>Blaulichtfilter</translation>
     </message>
 </context>
@@ -245,6 +253,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>Bestätigen</translation>
     </message>
 </context>
@@ -259,190 +268,237 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>Augenschutz</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>Programmieren</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation>Farbschwäche</translation>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
+        <translation>Farbsehschwäche</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>ePaper</translation>
     </message>
     <message>
         <source>ECO</source>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
         <translation>ECO</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>Spiel</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
         <translation>Blaulichtfilter</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>Rennspiel</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>Lesen</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>Standard</translation>
     </message>
     <message>
         <source>User</source>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
         <translation>Benutzer</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>Kino</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>März</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>April</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>August</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>September</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>November</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>Dezember</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>Jan.</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>Feb.</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>März</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>Apr.</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>Juni</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>Juli</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>Aug.</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>Sep.</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>Okt.</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>Nov.</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>Dez.</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>So</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>Mo</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Di</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Mi</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>Do</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>Fr</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>Sa</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>AM</translation>
     </message>
     <message>
@@ -455,7 +511,7 @@
     </message>
     <message>
         <source>Your break rate remains the same compared to last month.</source>
-        <translation>Ihre Pausenquote ist gleich geblieben wie im Vormonat.</translation>
+        <translation>Ihre Pausenquote ist gegenüber dem Vormonat unverändert.</translation>
     </message>
     <message>
         <source>Your break rate has increased compared to last week.</source>
@@ -467,7 +523,7 @@
     </message>
     <message>
         <source>Your break rate remains the same compared to last week.</source>
-        <translation>Ihre Pausenquote ist gleich geblieben wie in der Vorwoche.</translation>
+        <translation>Ihre Pausenquote ist gegenüber der Vorwoche unverändert.</translation>
     </message>
     <message>
         <source>The number of light reminders this month has increased compared to last month.</source>
@@ -515,7 +571,7 @@
     </message>
     <message>
         <source>You&apos;re averaging the same screen time this month than you did last month.</source>
-        <translation>Ihre durchschnittliche Bildschirmzeit ist diesen Monat gleich wie im Vormonat.</translation>
+        <translation>Ihre durchschnittliche Bildschirmzeit ist diesen Monat so hoch wie im Vormonat.</translation>
     </message>
     <message>
         <source>You&apos;re averaging more screen time this week than you did last week.</source>
@@ -527,7 +583,7 @@
     </message>
     <message>
         <source>You&apos;re averaging the same screen time this week than you did last week.</source>
-        <translation>Ihre durchschnittliche Bildschirmzeit ist diese Woche gleich wie in der Vorwoche.</translation>
+        <translation>Ihre durchschnittliche Bildschirmzeit ist diese Woche so hoch wie in der Vorwoche.</translation>
     </message>
     <message>
         <source>The number of distance reminders this month has increased compared to last month.</source>
@@ -543,22 +599,27 @@
     </message>
     <message>
         <source>Often too dim</source>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
         <translation>Oft zu dunkel</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>Angemessen</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
         <translation>Manchmal zu dunkel</translation>
     </message>
     <message>
         <source>Often too close</source>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
         <translation>Oft zu nah</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
         <translation>Manchmal zu nah</translation>
     </message>
     <message>
@@ -566,9 +627,14 @@
         <translation>Nicht unterstützt</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>Heute, %2. %1</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>Heute, %1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>d. MMMM</translation>
     </message>
 </context>
 <context>
@@ -607,19 +673,17 @@
         <source>START</source>
         <translation>START</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>Gerät</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
         <translation>Blaulichtschutz</translation>
     </message>
 </context>
@@ -631,14 +695,17 @@
     </message>
     <message>
         <source>Color Mode:</source>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
         <translation>Farbmodus:</translation>
     </message>
     <message>
         <source>Light Reminder</source>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
         <translation>Lichterinnerung</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
         <translation>Abstandserinnerung</translation>
     </message>
     <message>
@@ -662,7 +729,7 @@
     </message>
     <message>
         <source>Color weakness mode</source>
-        <translation>Farbschwäche-Modus</translation>
+        <translation>Farbsehschwäche-Modus</translation>
     </message>
 </context>
 <context>
@@ -707,6 +774,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>läuft</translation>
     </message>
     <message>
@@ -754,9 +822,13 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>Std.</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation>LADEN</translation>
+        <translation>HERUNTERLADEN</translation>
     </message>
     <message>
         <source>INSTALL NOW</source>
@@ -783,7 +855,7 @@
     </message>
     <message>
         <source>TRY AGAIN</source>
-        <translation>ERNEUT</translation>
+        <translation>ERNEUT VERSUCHEN</translation>
     </message>
     <message>
         <source>Not connected to the Internet. Please make sure the Internet is connected and try again.</source>
@@ -822,6 +894,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>Übernehmen</translation>
     </message>
 </context>
@@ -841,7 +914,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Senden</translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -880,10 +953,12 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
         <translation>Warnung</translation>
     </message>
     <message>
@@ -939,19 +1014,25 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>Mal</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>Std.</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>Min.</translation>
     </message>
 </context>
@@ -959,6 +1040,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -997,14 +1079,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>Ziel festlegen</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>Schnitt</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>Ziel</translation>
     </message>
 </context>
@@ -1096,6 +1181,7 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
         <translation>Letzter Countdown</translation>
     </message>
     <message>
@@ -1104,6 +1190,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>Pausenzeit</translation>
     </message>
 </context>
@@ -1130,10 +1217,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>Countdown</translation>
     </message>
     <message>
@@ -1145,6 +1234,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>Jetzt testen</translation>
     </message>
 </context>
@@ -1178,50 +1268,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>Timer</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>Stopp</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>Start</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>Pausenzeit</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>Modus</translation>
     </message>
     <message>
         <source>Lock Screen</source>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
         <translation>Bildschirmsperre</translation>
     </message>
     <message>
         <source>Force Break</source>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
         <translation>Zwangspause</translation>
     </message>
     <message>
         <source>Break Reminder</source>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
         <translation>Pausenerinnerung</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>Keine Wiederholung</translation>
     </message>
     <message>
@@ -1234,6 +1336,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>Dauerhaft</translation>
     </message>
 </context>

@@ -16,16 +16,20 @@
         <translation>Un minuto de pausa cada hora: insignias de Serelo.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <translation>h</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Esta semana</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>Semana pasada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -106,7 +110,8 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Enviar</translation>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
@@ -114,6 +119,7 @@
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>Detener</translation>
     </message>
     <message>
@@ -138,6 +144,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>Restablecer</translation>
     </message>
     <message>
@@ -204,6 +211,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
         <translation>Luz azul baja</translation>
     </message>
 </context>
@@ -245,6 +253,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>Confirmar</translation>
     </message>
 </context>
@@ -259,190 +268,237 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>Modo cuidado</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>Programación</translation>
     </message>
     <message>
         <source>Color Weakness</source>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
         <translation>Daltonismo</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>ePaper</translation>
     </message>
     <message>
         <source>ECO</source>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
         <translation>ECO</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>Juego</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
         <translation>Luz azul baja</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>Película</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>Carreras</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>Lectura</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>Estándar</translation>
     </message>
     <message>
         <source>User</source>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
         <translation>Usuario</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>Cine</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>diciembre</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>ene.</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>feb.</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>mar.</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>abr.</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>jun.</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>jul.</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>ago.</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>dic.</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>D</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>L</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>M</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>X</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>J</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>V</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>S</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>p. m.</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>a. m.</translation>
     </message>
     <message>
@@ -543,22 +599,27 @@
     </message>
     <message>
         <source>Often too dim</source>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
         <translation>A menudo muy oscuro</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>Adecuado</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
         <translation>A veces muy oscuro</translation>
     </message>
     <message>
         <source>Often too close</source>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
         <translation>A menudo muy cerca</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
         <translation>A veces muy cerca</translation>
     </message>
     <message>
@@ -566,9 +627,14 @@
         <translation>No compatible</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>Hoy, %2 de %1</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>Hoy, %1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
 </context>
 <context>
@@ -607,19 +673,17 @@
         <source>START</source>
         <translation>INICIAR</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
         <translation>Protección luz azul</translation>
     </message>
 </context>
@@ -631,14 +695,17 @@
     </message>
     <message>
         <source>Color Mode:</source>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
         <translation>Modo de color:</translation>
     </message>
     <message>
         <source>Light Reminder</source>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
         <translation>Aviso de luz</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
         <translation>Aviso de distancia</translation>
     </message>
     <message>
@@ -688,7 +755,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Licencia de usuario final (CLUF): términos del software</translation>
+        <translation>Contrato de licencia de usuario final (CLUF): términos del software</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>
@@ -707,6 +774,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>en curso</translation>
     </message>
     <message>
@@ -754,9 +822,13 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>h</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +839,7 @@
     </message>
     <message>
         <source>CHECK FOR UPDATES</source>
-        <translation>ACTUALIZAR</translation>
+        <translation>BUSCAR ACTUALIZACIONES</translation>
     </message>
     <message>
         <source>This is the latest version.</source>
@@ -822,6 +894,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>Aplicar</translation>
     </message>
 </context>
@@ -841,7 +914,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Enviar</translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -880,11 +953,13 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>Continuar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Aviso</translation>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Insufficient disk space to download update file.</source>
@@ -939,19 +1014,25 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>veces</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>h</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>min</translation>
     </message>
 </context>
@@ -959,6 +1040,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -997,14 +1079,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>Objetivo</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>Media</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>Objetivo</translation>
     </message>
 </context>
@@ -1096,6 +1181,7 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
         <translation>Última cuenta atrás</translation>
     </message>
     <message>
@@ -1104,6 +1190,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>Tiempo de pausa</translation>
     </message>
 </context>
@@ -1130,10 +1217,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>Aviso</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>Cuenta atrás</translation>
     </message>
     <message>
@@ -1145,6 +1234,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>Probar ahora</translation>
     </message>
 </context>
@@ -1178,50 +1268,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>Temporizador</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>Detener</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>Reanudar</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>Iniciar</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>Tiempo de pausa</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>Modo</translation>
     </message>
     <message>
         <source>Lock Screen</source>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
         <translation>Bloquear pantalla</translation>
     </message>
     <message>
         <source>Force Break</source>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
         <translation>Pausa forzada</translation>
     </message>
     <message>
         <source>Break Reminder</source>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
         <translation>Aviso de pausa</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>Sin repetición</translation>
     </message>
     <message>
@@ -1234,6 +1336,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>Siempre</translation>
     </message>
 </context>

@@ -13,11 +13,7 @@
     </message>
     <message>
         <source>One-Minute Breaks Every Hour: Serelo Achievement Badges.</source>
-        <translation>Une minute de pause par heure : badges Serelo.</translation>
-    </message>
-    <message>
-        <source>hrs</source>
-        <translation>h</translation>
+        <translation>Une minute de pause par heure&#xa0;: badges Serelo.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -25,7 +21,15 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Sem. passée</translation>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -55,7 +59,7 @@
     </message>
     <message>
         <source>Light Reminder</source>
-        <translation>Rappel lumière</translation>
+        <translation>Rappel de luminosité</translation>
     </message>
     <message>
         <source>Stability of Ambient Light</source>
@@ -63,15 +67,15 @@
     </message>
     <message>
         <source>Suggestion: Enable L.D. Feature</source>
-        <translation>Conseil : activez la fonction L.D.</translation>
+        <translation>Conseil&#xa0;: activez la fonction L.D.</translation>
     </message>
     <message>
         <source>Enjoy optimal visual comfort with automatic adjustment for screen brightness and color temperature that adapt to changing environments.</source>
-        <translation>Profitez d&apos;un confort visuel optimal : la luminosité et la température de couleur de l&apos;écran s&apos;adaptent automatiquement à l&apos;environnement.</translation>
+        <translation>Profitez d&apos;un confort visuel optimal&#xa0;: la luminosité et la température de couleur de l&apos;écran s&apos;adaptent automatiquement à l&apos;environnement.</translation>
     </message>
     <message>
         <source>Suggestion: Enable Light Reminder</source>
-        <translation>Conseil : activez le rappel lumière</translation>
+        <translation>Conseil&#xa0;: activez le rappel de luminosité</translation>
     </message>
     <message>
         <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
@@ -86,7 +90,7 @@
     </message>
     <message>
         <source>Are you sure you want to quit Serelux and lose your progress?</source>
-        <translation>Voulez-vous vraiment quitter Serelux ? Votre progression sera perdue.</translation>
+        <translation>Voulez-vous vraiment quitter Serelux&#xa0;? Votre progression sera perdue.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -102,18 +106,20 @@
     </message>
     <message>
         <source>To unlock, please enter the answer:</source>
-        <translation>Pour déverrouiller, saisissez la réponse :</translation>
+        <translation>Pour déverrouiller, saisissez la réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Submit</source>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
         <translation>Valider</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
-        <translation>L&apos;écran sera verrouillé si vous arrêtez le minuteur. Voulez-vous vraiment l&apos;arrêter ?</translation>
+        <translation>L&apos;écran sera verrouillé si vous arrêtez le minuteur. Voulez-vous vraiment l&apos;arrêter&#xa0;?</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>Arrêter</translation>
     </message>
     <message>
@@ -138,6 +144,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>Réinitialiser</translation>
     </message>
     <message>
@@ -189,7 +196,7 @@
     <name>ArithmeticPopup</name>
     <message>
         <source>%1 x %2 = ?</source>
-        <translation>%1 x %2 = ?</translation>
+        <translation>%1 x %2 =&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -204,6 +211,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
         <translation>Lumière bleue réduite</translation>
     </message>
 </context>
@@ -211,11 +219,11 @@
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Anti-lumière bleue</translation>
+        <translation>Protection contre la lumière bleue</translation>
     </message>
     <message>
         <source>Total amount of time during Blue Light Protection enabled.</source>
-        <translation>Durée totale avec la protection lumière bleue activée.</translation>
+        <translation>Durée totale avec la protection contre la lumière bleue activée.</translation>
     </message>
     <message>
         <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
@@ -227,7 +235,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Sem. passée</translation>
+        <translation>Semaine dernière</translation>
     </message>
 </context>
 <context>
@@ -245,6 +253,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>Confirmer</translation>
     </message>
 </context>
@@ -259,190 +268,237 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>Mode Soin</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>Programmation</translation>
     </message>
     <message>
         <source>Color Weakness</source>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
         <translation>Daltonisme</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>ePaper</translation>
     </message>
     <message>
         <source>ECO</source>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
         <translation>ECO</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>Jeu</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
         <translation>Lumière bleue réduite</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>Film</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>Course</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>Lecture</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>Standard</translation>
     </message>
     <message>
         <source>User</source>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
         <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>Cinéma</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>février</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>août</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>décembre</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>avr.</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>déc.</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>Di</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>Lu</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Ma</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Me</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>Je</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>Ve</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>Sa</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>AM</translation>
     </message>
     <message>
@@ -471,11 +527,11 @@
     </message>
     <message>
         <source>The number of light reminders this month has increased compared to last month.</source>
-        <translation>Ce mois-ci, les rappels lumière ont augmenté par rapport au mois dernier.</translation>
+        <translation>Ce mois-ci, les rappels de luminosité ont augmenté par rapport au mois dernier.</translation>
     </message>
     <message>
         <source>The number of light reminders this month has decreased compared to last month.</source>
-        <translation>Ce mois-ci, les rappels lumière ont diminué par rapport au mois dernier.</translation>
+        <translation>Ce mois-ci, les rappels de luminosité ont diminué par rapport au mois dernier.</translation>
     </message>
     <message>
         <source>The stability of ambient light for this month remains the same compared to last month.</source>
@@ -483,27 +539,27 @@
     </message>
     <message>
         <source>The blue light protection rate this month has increased significantly compared to last month.</source>
-        <translation>Ce mois-ci, la protection lumière bleue a nettement augmenté par rapport au mois dernier.</translation>
+        <translation>Ce mois-ci, la protection contre la lumière bleue a nettement augmenté par rapport au mois dernier.</translation>
     </message>
     <message>
         <source>The blue light protection rate this month has decreased significantly compared to last month.</source>
-        <translation>Ce mois-ci, la protection lumière bleue a nettement baissé par rapport au mois dernier.</translation>
+        <translation>Ce mois-ci, la protection contre la lumière bleue a nettement baissé par rapport au mois dernier.</translation>
     </message>
     <message>
         <source>The blue light protection rate this month is nearly the same as last month.</source>
-        <translation>Ce mois-ci, la protection lumière bleue est presque identique au mois dernier.</translation>
+        <translation>Ce mois-ci, la protection contre la lumière bleue est presque identique au mois dernier.</translation>
     </message>
     <message>
         <source>The blue light protection rate this week has increased significantly compared to last week.</source>
-        <translation>Cette semaine, la protection lumière bleue a nettement augmenté par rapport à la semaine dernière.</translation>
+        <translation>Cette semaine, la protection contre la lumière bleue a nettement augmenté par rapport à la semaine dernière.</translation>
     </message>
     <message>
         <source>The blue light protection rate this week has decreased significantly compared to last week.</source>
-        <translation>Cette semaine, la protection lumière bleue a nettement baissé par rapport à la semaine dernière.</translation>
+        <translation>Cette semaine, la protection contre la lumière bleue a nettement baissé par rapport à la semaine dernière.</translation>
     </message>
     <message>
         <source>The blue light protection rate this week is nearly the same as last week.</source>
-        <translation>Cette semaine, la protection lumière bleue est presque identique à la semaine dernière.</translation>
+        <translation>Cette semaine, la protection contre la lumière bleue est presque identique à la semaine dernière.</translation>
     </message>
     <message>
         <source>You&apos;re averaging more screen time this month than you did last month.</source>
@@ -543,22 +599,27 @@
     </message>
     <message>
         <source>Often too dim</source>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
         <translation>Souvent trop sombre</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>Correct</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
         <translation>Parfois trop sombre</translation>
     </message>
     <message>
         <source>Often too close</source>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
         <translation>Souvent trop près</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
         <translation>Parfois trop près</translation>
     </message>
     <message>
@@ -566,9 +627,14 @@
         <translation>Non pris en charge</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>Aujourd&apos;hui, %2 %1</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>Aujourd&apos;hui, %1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>d MMMM</translation>
     </message>
 </context>
 <context>
@@ -607,20 +673,18 @@
         <source>START</source>
         <translation>DÉMARRER</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>Appareil</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Anti-lumière bleue</translation>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
+        <translation>Protection contre la lumière bleue</translation>
     </message>
 </context>
 <context>
@@ -631,15 +695,18 @@
     </message>
     <message>
         <source>Color Mode:</source>
-        <translation>Mode couleur :</translation>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
+        <translation>Mode couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Light Reminder</source>
-        <translation>Rappel lumière</translation>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
+        <translation>Rappel de luminosité</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
-        <translation>Rappel distance</translation>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
+        <translation>Rappel de distance</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -688,7 +755,7 @@
     <name>EulaPage</name>
     <message>
         <source>End-User License Agreement (EULA) Software license terms</source>
-        <translation>Licence utilisateur final (CLUF) : conditions du logiciel</translation>
+        <translation>Contrat de licence utilisateur final (CLUF)&#xa0;: conditions du logiciel</translation>
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>
@@ -707,6 +774,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>en cours</translation>
     </message>
     <message>
@@ -754,9 +822,13 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>h</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +839,7 @@
     </message>
     <message>
         <source>CHECK FOR UPDATES</source>
-        <translation>VÉRIFIER MAJ</translation>
+        <translation>RECHERCHER LES MISES À JOUR</translation>
     </message>
     <message>
         <source>This is the latest version.</source>
@@ -795,7 +867,7 @@
     </message>
     <message>
         <source>Latest check time: </source>
-        <translation>Dernière vérification : </translation>
+        <translation>Dernière vérification&#xa0;: </translation>
     </message>
     <message>
         <source>Support</source>
@@ -822,6 +894,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>Appliquer</translation>
     </message>
 </context>
@@ -864,7 +937,7 @@
     </message>
     <message>
         <source>Software download failed. Do you want to try again?</source>
-        <translation>Le téléchargement a échoué. Voulez-vous réessayer ?</translation>
+        <translation>Le téléchargement a échoué. Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -876,14 +949,16 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the download of the new version?</source>
-        <translation>Voulez-vous vraiment annuler le téléchargement de la nouvelle version ?</translation>
+        <translation>Voulez-vous vraiment annuler le téléchargement de la nouvelle version&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>Continuer</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
         <translation>Avertissement</translation>
     </message>
     <message>
@@ -908,11 +983,11 @@
     </message>
     <message>
         <source>Current version: v%1</source>
-        <translation>Version actuelle : v%1</translation>
+        <translation>Version actuelle&#xa0;: v%1</translation>
     </message>
     <message>
         <source>Latest version: v%1</source>
-        <translation>Dernière version : v%1</translation>
+        <translation>Dernière version&#xa0;: v%1</translation>
     </message>
 </context>
 <context>
@@ -926,11 +1001,11 @@
     <name>ReminderWindow</name>
     <message>
         <source>Activated distance reminder function</source>
-        <translation>Rappel distance activé</translation>
+        <translation>Rappel de distance activé</translation>
     </message>
     <message>
         <source>Activated light reminder function</source>
-        <translation>Rappel lumière activé</translation>
+        <translation>Rappel de luminosité activé</translation>
     </message>
     <message>
         <source>Activated %1 function</source>
@@ -939,19 +1014,25 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>fois</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>h</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>min</translation>
     </message>
 </context>
@@ -959,6 +1040,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -978,7 +1060,7 @@
     </message>
     <message>
         <source>Distance Reminder</source>
-        <translation>Rappel distance</translation>
+        <translation>Rappel de distance</translation>
     </message>
     <message>
         <source>Stability of Screen Distance</source>
@@ -986,7 +1068,7 @@
     </message>
     <message>
         <source>Suggestion: Enable Distance Reminder</source>
-        <translation>Conseil : activez le rappel distance</translation>
+        <translation>Conseil&#xa0;: activez le rappel de distance</translation>
     </message>
     <message>
         <source>Being too close to the screen can increase the burden on your eyes, leading to visual fatigue and discomfort.</source>
@@ -997,14 +1079,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>Objectif</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>Moy.</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>Objectif</translation>
     </message>
 </context>
@@ -1020,7 +1105,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Sem. passée</translation>
+        <translation>Semaine dernière</translation>
     </message>
 </context>
 <context>
@@ -1042,7 +1127,7 @@
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Anti-lumière bleue</translation>
+        <translation>Protection contre la lumière bleue</translation>
     </message>
     <message>
         <source>Achievement Rate of Breaks</source>
@@ -1096,6 +1181,7 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
         <translation>Dernier décompte</translation>
     </message>
     <message>
@@ -1104,6 +1190,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>Temps de pause</translation>
     </message>
 </context>
@@ -1130,10 +1217,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>Rappel</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>Décompte</translation>
     </message>
     <message>
@@ -1145,6 +1234,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>Essayer</translation>
     </message>
 </context>
@@ -1178,50 +1268,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>Minuteur</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>Arrêter</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>Reprendre</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>Démarrer</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>Temps de pause</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>Mode</translation>
     </message>
     <message>
         <source>Lock Screen</source>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
         <translation>Verrouillage</translation>
     </message>
     <message>
         <source>Force Break</source>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
         <translation>Pause imposée</translation>
     </message>
     <message>
         <source>Break Reminder</source>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
         <translation>Rappel de pause</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>Répéter</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>Pas de répétition</translation>
     </message>
     <message>
@@ -1234,6 +1336,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>En continu</translation>
     </message>
 </context>

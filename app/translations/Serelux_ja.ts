@@ -16,16 +16,19 @@
         <translation>1時間ごとに1分の休憩：Serelo 達成バッジ</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <translation>時間</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>今週</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>先週</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -106,7 +109,8 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>送信</translation>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
+        <translation>決定</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
@@ -114,6 +118,7 @@
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>停止</translation>
     </message>
     <message>
@@ -138,6 +143,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>リセット</translation>
     </message>
     <message>
@@ -182,7 +188,7 @@
     </message>
     <message>
         <source>Daily screen time</source>
-        <translation>1日の画面時間</translation>
+        <translation>1日の画面使用時間</translation>
     </message>
 </context>
 <context>
@@ -204,6 +210,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
         <translation>ブルーライト軽減</translation>
     </message>
 </context>
@@ -245,6 +252,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>確定</translation>
     </message>
 </context>
@@ -259,190 +267,237 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>ケアモード</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>コーディング</translation>
     </message>
     <message>
         <source>Color Weakness</source>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
         <translation>色覚サポート</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>電子ペーパー</translation>
     </message>
     <message>
         <source>ECO</source>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
         <translation>エコ</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>ゲーム</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
         <translation>ブルーライト軽減</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>映画</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>レースゲーム</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>読書</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>標準</translation>
     </message>
     <message>
         <source>User</source>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
         <translation>ユーザー</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>シネマ</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>1月</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>2月</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>3月</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>5月</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>6月</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>7月</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>8月</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>9月</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>10月</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>11月</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>12月</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>4月</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>12月</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>月</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>火</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>水</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>木</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>金</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>土</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>午後</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>午前</translation>
     </message>
     <message>
@@ -507,27 +562,27 @@
     </message>
     <message>
         <source>You&apos;re averaging more screen time this month than you did last month.</source>
-        <translation>今月の平均画面時間は先月より長くなっています。</translation>
+        <translation>今月の平均画面使用時間は先月より長くなっています。</translation>
     </message>
     <message>
         <source>You&apos;re averaging less screen time this month than you did last month.</source>
-        <translation>今月の平均画面時間は先月より短くなっています。</translation>
+        <translation>今月の平均画面使用時間は先月より短くなっています。</translation>
     </message>
     <message>
         <source>You&apos;re averaging the same screen time this month than you did last month.</source>
-        <translation>今月の平均画面時間は先月と同じです。</translation>
+        <translation>今月の平均画面使用時間は先月と同じです。</translation>
     </message>
     <message>
         <source>You&apos;re averaging more screen time this week than you did last week.</source>
-        <translation>今週の平均画面時間は先週より長くなっています。</translation>
+        <translation>今週の平均画面使用時間は先週より長くなっています。</translation>
     </message>
     <message>
         <source>You&apos;re averaging less screen time this week than you did last week.</source>
-        <translation>今週の平均画面時間は先週より短くなっています。</translation>
+        <translation>今週の平均画面使用時間は先週より短くなっています。</translation>
     </message>
     <message>
         <source>You&apos;re averaging the same screen time this week than you did last week.</source>
-        <translation>今週の平均画面時間は先週と同じです。</translation>
+        <translation>今週の平均画面使用時間は先週と同じです。</translation>
     </message>
     <message>
         <source>The number of distance reminders this month has increased compared to last month.</source>
@@ -543,22 +598,27 @@
     </message>
     <message>
         <source>Often too dim</source>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
         <translation>暗すぎることが多い</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>適切</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
         <translation>時々暗すぎる</translation>
     </message>
     <message>
         <source>Often too close</source>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
         <translation>近すぎることが多い</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
         <translation>時々近すぎる</translation>
     </message>
     <message>
@@ -566,9 +626,14 @@
         <translation>非対応</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>今日、%1%2日</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>今日、%1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>M月d日</translation>
     </message>
 </context>
 <context>
@@ -607,19 +672,17 @@
         <source>START</source>
         <translation>スタート</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>デバイス</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
         <translation>ブルーライト保護</translation>
     </message>
 </context>
@@ -631,14 +694,17 @@
     </message>
     <message>
         <source>Color Mode:</source>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
         <translation>カラーモード：</translation>
     </message>
     <message>
         <source>Light Reminder</source>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
         <translation>明るさリマインダー</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
         <translation>距離リマインダー</translation>
     </message>
     <message>
@@ -707,6 +773,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>処理中</translation>
     </message>
     <message>
@@ -754,9 +821,12 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>時間</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -822,6 +892,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>適用</translation>
     </message>
 </context>
@@ -841,7 +912,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>送信</translation>
+        <translation>決定</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -880,10 +951,12 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>続行</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -939,19 +1012,24 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>回</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>時間</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>分</translation>
     </message>
 </context>
@@ -959,6 +1037,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -997,14 +1076,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>目標設定</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>平均</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>目標</translation>
     </message>
 </context>
@@ -1012,7 +1094,7 @@
     <name>ScreenTimePage</name>
     <message>
         <source>Screen Time</source>
-        <translation>画面時間</translation>
+        <translation>画面使用時間</translation>
     </message>
     <message>
         <source>This week</source>
@@ -1038,7 +1120,7 @@
     </message>
     <message>
         <source>Screen Time</source>
-        <translation>画面時間</translation>
+        <translation>画面使用時間</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
@@ -1096,7 +1178,8 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
-        <translation>前回のカウントダウン</translation>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
+        <translation>最後のカウントダウン</translation>
     </message>
     <message>
         <source>The screen is locked.</source>
@@ -1104,6 +1187,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>休憩時間</translation>
     </message>
 </context>
@@ -1130,10 +1214,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>リマインダー</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>カウントダウン</translation>
     </message>
     <message>
@@ -1145,6 +1231,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>試してみる</translation>
     </message>
 </context>
@@ -1178,50 +1265,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>タイマー</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>停止</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>一時停止</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>再開</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>開始</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>休憩時間</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>モード</translation>
     </message>
     <message>
         <source>Lock Screen</source>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
         <translation>画面ロック</translation>
     </message>
     <message>
         <source>Force Break</source>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
         <translation>強制休憩</translation>
     </message>
     <message>
         <source>Break Reminder</source>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
         <translation>休憩リマインダー</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>繰り返し</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>繰り返しなし</translation>
     </message>
     <message>
@@ -1234,6 +1333,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>連続</translation>
     </message>
 </context>

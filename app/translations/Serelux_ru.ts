@@ -5,7 +5,7 @@
     <name>AchievementBreaksPage</name>
     <message>
         <source>Achievement Rate of Breaks</source>
-        <translation>Выполнение перерывов</translation>
+        <translation>Доля выполненных перерывов</translation>
     </message>
     <message>
         <source>Number of breaks taken</source>
@@ -16,16 +16,21 @@
         <translation>Минута отдыха каждый час: значки Serelo.</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <translation>ч</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>Эта неделя</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая нед.</translation>
+        <translation>Прошлая неделя</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -55,7 +60,7 @@
     </message>
     <message>
         <source>Light Reminder</source>
-        <translation>Напоминание о свете</translation>
+        <translation>Напоминание об освещении</translation>
     </message>
     <message>
         <source>Stability of Ambient Light</source>
@@ -71,7 +76,7 @@
     </message>
     <message>
         <source>Suggestion: Enable Light Reminder</source>
-        <translation>Совет: включите напоминание о свете</translation>
+        <translation>Совет: включите напоминание об освещении</translation>
     </message>
     <message>
         <source>Insufficient ambient light can lead to eye strain, discomfort, and visual issues.</source>
@@ -106,7 +111,8 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Отправить</translation>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
@@ -114,6 +120,7 @@
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>Стоп</translation>
     </message>
     <message>
@@ -138,6 +145,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>Сбросить</translation>
     </message>
     <message>
@@ -196,7 +204,7 @@
     <name>BlueLightLevelBar</name>
     <message>
         <source>Supported under Low Blue Light mode</source>
-        <translation>Доступно в режиме «Фильтр синего»</translation>
+        <translation>Доступно в режиме «Фильтр синего света»</translation>
     </message>
     <message>
         <source>Supported under Softblue mode</source>
@@ -204,14 +212,15 @@
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation>Фильтр синего</translation>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
+        <translation>Фильтр синего света</translation>
     </message>
 </context>
 <context>
     <name>BlueLightProtectionPage</name>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Защита от синего</translation>
+        <translation>Защита от синего света</translation>
     </message>
     <message>
         <source>Total amount of time during Blue Light Protection enabled.</source>
@@ -219,7 +228,7 @@
     </message>
     <message>
         <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
-        <translation>Меньше синего света — меньше усталости глаз при долгой работе за экраном. Рекомендуем включить фильтр синего.</translation>
+        <translation>Меньше синего света — меньше усталости глаз при долгой работе за экраном. Рекомендуем включить фильтр синего света.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -227,7 +236,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая нед.</translation>
+        <translation>Прошлая неделя</translation>
     </message>
 </context>
 <context>
@@ -245,6 +254,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>Подтвердить</translation>
     </message>
 </context>
@@ -259,223 +269,270 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>Забота о глазах</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>Программирование</translation>
     </message>
     <message>
         <source>Color Weakness</source>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
         <translation>Цветослабость</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>ePaper</translation>
     </message>
     <message>
         <source>ECO</source>
-        <translation>ЭКО</translation>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
+        <translation>ECO</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>Игры</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation>Фильтр синего</translation>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
+        <translation>Фильтр синего света</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>Фильмы</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>Гонки</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>Чтение</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>Стандарт</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Пользователь</translation>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>Кино</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>январь</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>февраль</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>март</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>апрель</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>май</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>июнь</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>июль</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>август</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>сентябрь</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>октябрь</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>ноябрь</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>декабрь</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>янв.</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>февр.</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>мар.</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>апр.</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>июн.</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>июл.</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>авг.</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>сент.</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>окт.</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>нояб.</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>дек.</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>Вс</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>Пн</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Вт</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>Ср</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>Чт</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>Пт</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>Сб</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>AM</translation>
     </message>
     <message>
         <source>Your break rate has increased compared to last month.</source>
-        <translation>Выполнение перерывов выросло по сравнению с прошлым месяцем.</translation>
+        <translation>Доля выполненных перерывов выросла по сравнению с прошлым месяцем.</translation>
     </message>
     <message>
         <source>Your break rate has decreased compared to last month.</source>
-        <translation>Выполнение перерывов снизилось по сравнению с прошлым месяцем.</translation>
+        <translation>Доля выполненных перерывов снизилась по сравнению с прошлым месяцем.</translation>
     </message>
     <message>
         <source>Your break rate remains the same compared to last month.</source>
-        <translation>Выполнение перерывов не изменилось с прошлого месяца.</translation>
+        <translation>Доля выполненных перерывов не изменилась с прошлого месяца.</translation>
     </message>
     <message>
         <source>Your break rate has increased compared to last week.</source>
-        <translation>Выполнение перерывов выросло по сравнению с прошлой неделей.</translation>
+        <translation>Доля выполненных перерывов выросла по сравнению с прошлой неделей.</translation>
     </message>
     <message>
         <source>Your break rate has decreased compared to last week.</source>
-        <translation>Выполнение перерывов снизилось по сравнению с прошлой неделей.</translation>
+        <translation>Доля выполненных перерывов снизилась по сравнению с прошлой неделей.</translation>
     </message>
     <message>
         <source>Your break rate remains the same compared to last week.</source>
-        <translation>Выполнение перерывов не изменилось с прошлой недели.</translation>
+        <translation>Доля выполненных перерывов не изменилась с прошлой недели.</translation>
     </message>
     <message>
         <source>The number of light reminders this month has increased compared to last month.</source>
-        <translation>В этом месяце напоминаний о свете больше, чем в прошлом.</translation>
+        <translation>В этом месяце напоминаний об освещении больше, чем в прошлом.</translation>
     </message>
     <message>
         <source>The number of light reminders this month has decreased compared to last month.</source>
-        <translation>В этом месяце напоминаний о свете меньше, чем в прошлом.</translation>
+        <translation>В этом месяце напоминаний об освещении меньше, чем в прошлом.</translation>
     </message>
     <message>
         <source>The stability of ambient light for this month remains the same compared to last month.</source>
@@ -543,32 +600,42 @@
     </message>
     <message>
         <source>Often too dim</source>
-        <translation>Часто темно</translation>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
+        <translation>Часто слишком темно</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>В норме</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
-        <translation>Иногда темно</translation>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
+        <translation>Иногда слишком темно</translation>
     </message>
     <message>
         <source>Often too close</source>
-        <translation>Часто близко</translation>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
+        <translation>Часто слишком близко</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
-        <translation>Иногда близко</translation>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
+        <translation>Иногда слишком близко</translation>
     </message>
     <message>
         <source>Unsupported</source>
         <translation>Не поддерживается</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>Сегодня, %1, %2</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>Сегодня, %1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>d MMMM</translation>
     </message>
 </context>
 <context>
@@ -607,20 +674,18 @@
         <source>START</source>
         <translation>НАЧАТЬ</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>Устройство</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Защита от синего</translation>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
+        <translation>Защита от синего света</translation>
     </message>
 </context>
 <context>
@@ -631,14 +696,17 @@
     </message>
     <message>
         <source>Color Mode:</source>
-        <translation>Цвет. режим:</translation>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
+        <translation>Цветовой режим:</translation>
     </message>
     <message>
         <source>Light Reminder</source>
-        <translation>Напоминание о свете</translation>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
+        <translation>Напоминание об освещении</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
         <translation>Напоминание о расстоянии</translation>
     </message>
     <message>
@@ -658,7 +726,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation>Фильтр синего</translation>
+        <translation>Фильтр синего света</translation>
     </message>
     <message>
         <source>Color weakness mode</source>
@@ -673,15 +741,15 @@
     </message>
     <message>
         <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
-        <translation>Я прочитал условия использования и согласен на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
+        <translation>Я ознакомился(-ась) с условиями использования и даю согласие на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
     </message>
     <message>
         <source>Disagree</source>
-        <translation>Не согласен</translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>Agree</source>
-        <translation>Согласен</translation>
+        <translation>Принять</translation>
     </message>
 </context>
 <context>
@@ -692,7 +760,7 @@
     </message>
     <message>
         <source>I have read and agree to the terms of service</source>
-        <translation>Я прочитал условия использования и согласен с ними</translation>
+        <translation>Я ознакомился(-ась) с условиями использования и принимаю их</translation>
     </message>
     <message>
         <source>Close</source>
@@ -707,6 +775,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>обработка</translation>
     </message>
     <message>
@@ -722,15 +791,15 @@
     </message>
     <message>
         <source>I have read the terms of service and agree to Corvane&apos;s collection and processing of my data for the above purposes.</source>
-        <translation>Я прочитал условия использования и согласен на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
+        <translation>Я ознакомился(-ась) с условиями использования и даю согласие на сбор и обработку моих данных компанией Corvane в указанных целях.</translation>
     </message>
     <message>
         <source>Disagree</source>
-        <translation>Не согласен</translation>
+        <translation>Отклонить</translation>
     </message>
     <message>
         <source>Agree</source>
-        <translation>Согласен</translation>
+        <translation>Принять</translation>
     </message>
 </context>
 <context>
@@ -754,9 +823,14 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>ч</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+            <numerusform>%n ч</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +841,7 @@
     </message>
     <message>
         <source>CHECK FOR UPDATES</source>
-        <translation>ПРОВЕРИТЬ</translation>
+        <translation>ПРОВЕРИТЬ ОБНОВЛЕНИЯ</translation>
     </message>
     <message>
         <source>This is the latest version.</source>
@@ -822,6 +896,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>Применить</translation>
     </message>
 </context>
@@ -841,7 +916,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Отправить</translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -880,10 +955,12 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>Продолжить</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
         <translation>Внимание</translation>
     </message>
     <message>
@@ -930,7 +1007,7 @@
     </message>
     <message>
         <source>Activated light reminder function</source>
-        <translation>Напоминание о свете включено</translation>
+        <translation>Напоминание об освещении включено</translation>
     </message>
     <message>
         <source>Activated %1 function</source>
@@ -939,19 +1016,26 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>раз</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>ч</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>мин</translation>
     </message>
 </context>
@@ -959,6 +1043,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>ч</translation>
     </message>
     <message>
@@ -997,14 +1082,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>Цель</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>Сред.</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>Цель</translation>
     </message>
 </context>
@@ -1020,7 +1108,7 @@
     </message>
     <message>
         <source>Last week</source>
-        <translation>Прошлая нед.</translation>
+        <translation>Прошлая неделя</translation>
     </message>
 </context>
 <context>
@@ -1042,11 +1130,11 @@
     </message>
     <message>
         <source>Blue Light Protection</source>
-        <translation>Защита от синего</translation>
+        <translation>Защита от синего света</translation>
     </message>
     <message>
         <source>Achievement Rate of Breaks</source>
-        <translation>Выполнение перерывов</translation>
+        <translation>Доля выполненных перерывов</translation>
     </message>
     <message>
         <source>Stability of Ambient Light</source>
@@ -1096,6 +1184,7 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
         <translation>Последний отсчёт</translation>
     </message>
     <message>
@@ -1104,6 +1193,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>Перерыв</translation>
     </message>
 </context>
@@ -1130,10 +1220,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>Напоминание</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>Обратный отсчёт</translation>
     </message>
     <message>
@@ -1145,6 +1237,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>Попробовать</translation>
     </message>
 </context>
@@ -1178,50 +1271,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>Таймер</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>Стоп</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>Продолжить</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>Старт</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>Перерыв</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>Режим</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation>Блокировка</translation>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
+        <translation>Блокировка экрана</translation>
     </message>
     <message>
         <source>Force Break</source>
-        <translation>Обязат. перерыв</translation>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
+        <translation>Принудительный перерыв</translation>
     </message>
     <message>
         <source>Break Reminder</source>
-        <translation>Напоминание</translation>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
+        <translation>Напоминание о перерыве</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>Повтор</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>Без повтора</translation>
     </message>
     <message>
@@ -1234,6 +1339,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>Постоянно</translation>
     </message>
 </context>

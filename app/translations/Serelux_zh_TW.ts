@@ -16,16 +16,19 @@
         <translation>每小時休息一分鐘：Serelo 成就徽章</translation>
     </message>
     <message>
-        <source>hrs</source>
-        <translation>小時</translation>
-    </message>
-    <message>
         <source>This week</source>
         <translation>本週</translation>
     </message>
     <message>
         <source>Last week</source>
         <translation>上週</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. &quot;3 / 5 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 小時</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -106,7 +109,8 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>提交</translation>
+        <extracomment>Button that confirms the answer typed into the arithmetic question; nothing is sent</extracomment>
+        <translation>確定</translation>
     </message>
     <message>
         <source>The screen will be locked when you stop the timer. Are you sure you want to stop the timer?</source>
@@ -114,6 +118,7 @@
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Button: stop the break timer</extracomment>
         <translation>停止</translation>
     </message>
     <message>
@@ -138,6 +143,7 @@
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Button: look for the monitors again once the others are unplugged</extracomment>
         <translation>重設</translation>
     </message>
     <message>
@@ -204,6 +210,7 @@
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Label of the bar that sets the low-blue-light level</extracomment>
         <translation>低藍光</translation>
     </message>
 </context>
@@ -215,7 +222,7 @@
     </message>
     <message>
         <source>Total amount of time during Blue Light Protection enabled.</source>
-        <translation>藍光防護開啟的總時長。</translation>
+        <translation>藍光防護開啟的總時間。</translation>
     </message>
     <message>
         <source>Reducing blue light can help alleviate eye fatigue caused by prolonged screen use and improve comfort. It&apos;s recommended to enable the Low Blue Light feature.</source>
@@ -245,6 +252,7 @@
     </message>
     <message>
         <source>Confirm</source>
+        <extracomment>Button: use the chosen picture mode</extracomment>
         <translation>確認</translation>
     </message>
 </context>
@@ -259,190 +267,237 @@
     <name>Context</name>
     <message>
         <source>Care Mode</source>
+        <extracomment>Monitor picture mode that protects the eyes</extracomment>
         <translation>護眼模式</translation>
     </message>
     <message>
         <source>Coding</source>
+        <extracomment>Monitor picture mode for programming</extracomment>
         <translation>程式設計</translation>
     </message>
     <message>
         <source>Color Weakness</source>
+        <extracomment>Monitor picture mode for people with colour vision deficiency</extracomment>
         <translation>色弱</translation>
     </message>
     <message>
         <source>ePaper</source>
+        <extracomment>Monitor picture mode that looks like electronic paper</extracomment>
         <translation>電子紙</translation>
     </message>
     <message>
         <source>ECO</source>
+        <extracomment>Monitor picture mode that saves energy; usually kept in Latin letters</extracomment>
         <translation>節能</translation>
     </message>
     <message>
         <source>FPS</source>
+        <extracomment>Monitor picture mode for first-person shooter games; kept as it is</extracomment>
         <translation>FPS</translation>
     </message>
     <message>
         <source>Game</source>
+        <extracomment>Monitor picture mode for games</extracomment>
         <translation>遊戲</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
+        <extracomment>Monitor picture mode that filters blue light</extracomment>
         <translation>低藍光</translation>
     </message>
     <message>
         <source>Softblue</source>
+        <extracomment>Monitor picture mode of the maker; a name</extracomment>
         <translation>Softblue</translation>
     </message>
     <message>
         <source>Movie</source>
+        <extracomment>Monitor picture mode for films</extracomment>
         <translation>電影</translation>
     </message>
     <message>
         <source>Racing Game</source>
+        <extracomment>Monitor picture mode for racing games</extracomment>
         <translation>賽車遊戲</translation>
     </message>
     <message>
         <source>Reading</source>
+        <extracomment>Monitor picture mode for reading text</extracomment>
         <translation>閱讀</translation>
     </message>
     <message>
         <source>Standard</source>
+        <extracomment>Monitor picture mode: the standard settings</extracomment>
         <translation>標準</translation>
     </message>
     <message>
         <source>User</source>
+        <extracomment>Monitor picture mode the user has set up: user-defined, custom</extracomment>
         <translation>使用者</translation>
     </message>
     <message>
         <source>Cinema</source>
+        <extracomment>Monitor picture mode for films in a cinema look</extracomment>
         <translation>劇院</translation>
     </message>
     <message>
         <source>January</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>1月</translation>
     </message>
     <message>
         <source>February</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>2月</translation>
     </message>
     <message>
         <source>March</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>3月</translation>
     </message>
     <message>
         <source>April</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
+        <extracomment>The month May: in English one word serves as its full and its short name</extracomment>
         <translation>5月</translation>
     </message>
     <message>
         <source>June</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>6月</translation>
     </message>
     <message>
         <source>July</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>7月</translation>
     </message>
     <message>
         <source>August</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>8月</translation>
     </message>
     <message>
         <source>September</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>9月</translation>
     </message>
     <message>
         <source>October</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>10月</translation>
     </message>
     <message>
         <source>November</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>11月</translation>
     </message>
     <message>
         <source>December</source>
+        <extracomment>Month name, standalone, as a report period&apos;s heading</extracomment>
         <translation>12月</translation>
     </message>
     <message>
         <source>Jan</source>
+        <extracomment>Short name of the month January, before a day in a date range</extracomment>
         <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
+        <extracomment>Short name of the month February, before a day in a date range</extracomment>
         <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
+        <extracomment>Short name of the month March, before a day in a date range</extracomment>
         <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
+        <extracomment>Short name of the month April, before a day in a date range</extracomment>
         <translation>4月</translation>
     </message>
     <message>
         <source>Jun</source>
+        <extracomment>Short name of the month June, before a day in a date range</extracomment>
         <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
+        <extracomment>Short name of the month July, before a day in a date range</extracomment>
         <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
+        <extracomment>Short name of the month August, before a day in a date range</extracomment>
         <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
+        <extracomment>Short name of the month September, before a day in a date range</extracomment>
         <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
+        <extracomment>Short name of the month October, before a day in a date range</extracomment>
         <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
+        <extracomment>Short name of the month November, before a day in a date range</extracomment>
         <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
+        <extracomment>Short name of the month December, before a day in a date range</extracomment>
         <translation>12月</translation>
     </message>
     <message>
         <source>Su</source>
+        <extracomment>Sunday, shortest form, under a bar of a report chart</extracomment>
         <translation>日</translation>
     </message>
     <message>
         <source>Mo</source>
+        <extracomment>Monday, shortest form, under a bar of a report chart</extracomment>
         <translation>一</translation>
     </message>
     <message>
         <source>Tu</source>
+        <extracomment>Tuesday, shortest form, under a bar of a report chart</extracomment>
         <translation>二</translation>
     </message>
     <message>
         <source>We</source>
+        <extracomment>Wednesday, shortest form, under a bar of a report chart</extracomment>
         <translation>三</translation>
     </message>
     <message>
         <source>Th</source>
+        <extracomment>Thursday, shortest form, under a bar of a report chart</extracomment>
         <translation>四</translation>
     </message>
     <message>
         <source>Fr</source>
+        <extracomment>Friday, shortest form, under a bar of a report chart</extracomment>
         <translation>五</translation>
     </message>
     <message>
         <source>Sa</source>
+        <extracomment>Saturday, shortest form, under a bar of a report chart</extracomment>
         <translation>六</translation>
     </message>
     <message>
         <source>PM</source>
+        <extracomment>Afternoon marker after a time of the 12-hour clock</extracomment>
         <translation>下午</translation>
     </message>
     <message>
         <source>AM</source>
+        <extracomment>Morning marker after a time of the 12-hour clock</extracomment>
         <translation>上午</translation>
     </message>
     <message>
@@ -543,22 +598,27 @@
     </message>
     <message>
         <source>Often too dim</source>
+        <extracomment>Verdict on the past week: often the room was too dark</extracomment>
         <translation>經常過暗</translation>
     </message>
     <message>
         <source>Appropriate</source>
+        <extracomment>Verdict on the past week: fine, within the right range</extracomment>
         <translation>適宜</translation>
     </message>
     <message>
         <source>Sometimes too dim</source>
+        <extracomment>Verdict on the past week: sometimes the room was too dark</extracomment>
         <translation>有時過暗</translation>
     </message>
     <message>
         <source>Often too close</source>
+        <extracomment>Verdict on the past week: often the user sat too close to the screen</extracomment>
         <translation>經常過近</translation>
     </message>
     <message>
         <source>Sometimes too close</source>
+        <extracomment>Verdict on the past week: sometimes the user sat too close to the screen</extracomment>
         <translation>有時過近</translation>
     </message>
     <message>
@@ -566,9 +626,14 @@
         <translation>不支援</translation>
     </message>
     <message>
-        <source>Today, %1 %2</source>
-        <extracomment>%1 is the month&apos;s full name, %2 the day of the month</extracomment>
-        <translation>今天，%1%2日</translation>
+        <source>Today, %1</source>
+        <extracomment>%1 is today&apos;s date, written by the date format &quot;MMMM dd&quot; of this language</extracomment>
+        <translation>今天，%1</translation>
+    </message>
+    <message>
+        <source>MMMM dd</source>
+        <extracomment>Date format of a day of a month (Qt date format: MMMM the month&apos;s name, d or dd the day), e.g. &quot;d MMMM&quot; or &quot;M月d日&quot;</extracomment>
+        <translation>M月d日</translation>
     </message>
 </context>
 <context>
@@ -607,19 +672,17 @@
         <source>START</source>
         <translation>開始</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
 </context>
 <context>
     <name>DeviceSelectSection</name>
     <message>
         <source>Device</source>
+        <extracomment>Tool tip of the button that chooses the monitor</extracomment>
         <translation>裝置</translation>
     </message>
     <message>
         <source>Blue Light Protection</source>
+        <extracomment>Label of the low-blue-light level shields on the home screen</extracomment>
         <translation>藍光防護</translation>
     </message>
 </context>
@@ -631,14 +694,17 @@
     </message>
     <message>
         <source>Color Mode:</source>
+        <extracomment>Label over the monitor&apos;s current picture mode</extracomment>
         <translation>色彩模式：</translation>
     </message>
     <message>
         <source>Light Reminder</source>
+        <extracomment>Switch: remind the user when the room is too dark</extracomment>
         <translation>光線提醒</translation>
     </message>
     <message>
         <source>Distance Reminder</source>
+        <extracomment>Switch: remind the user when sitting too close to the screen</extracomment>
         <translation>距離提醒</translation>
     </message>
     <message>
@@ -707,6 +773,7 @@
     <name>FeatureSuggestion</name>
     <message>
         <source>processing</source>
+        <extracomment>Button: the suggested feature has been switched on and is at work</extracomment>
         <translation>處理中</translation>
     </message>
     <message>
@@ -754,9 +821,12 @@
 </context>
 <context>
     <name>GoalSettingPopup</name>
-    <message>
-        <source>hrs</source>
-        <translation>小時</translation>
+    <message numerus="yes">
+        <source>%n hrs</source>
+        <extracomment>The daily goal in hours, the number drawn large before the unit, e.g. &quot;8 hrs&quot;</extracomment>
+        <translation>
+            <numerusform>%n 小時</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -822,6 +892,7 @@
     </message>
     <message>
         <source>Apply</source>
+        <extracomment>Button: use the chosen language (the program restarts)</extracomment>
         <translation>套用</translation>
     </message>
 </context>
@@ -841,7 +912,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>提交</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -880,10 +951,12 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button: go on downloading the update</extracomment>
         <translation>繼續</translation>
     </message>
     <message>
         <source>Warning</source>
+        <extracomment>Dialog title: a warning (not enough disk space for the update), not a reminder</extracomment>
         <translation>警告</translation>
     </message>
     <message>
@@ -939,19 +1012,24 @@
 </context>
 <context>
     <name>ReportFrequencyLabel</name>
-    <message>
-        <source>times</source>
-        <translation>次</translation>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>A count shown after a number in the usage report, e.g. &quot;4 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n 次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReportTimeLabel</name>
     <message>
         <source>hr</source>
+        <extracomment>Unit after a number of hours, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>小時</translation>
     </message>
     <message>
         <source>min</source>
+        <extracomment>Unit after a number of minutes, e.g. &quot;01 hr 02 min&quot;; short</extracomment>
         <translation>分鐘</translation>
     </message>
 </context>
@@ -959,6 +1037,7 @@
     <name>ScreenChartView</name>
     <message>
         <source>h</source>
+        <extracomment>Unit after the hours of a chart axis, e.g. &quot;6h&quot;; one or two letters</extracomment>
         <translation>h</translation>
     </message>
     <message>
@@ -997,14 +1076,17 @@
     <name>ScreenTimeInfo</name>
     <message>
         <source>Goal Setting</source>
+        <extracomment>Button: set the daily screen-time goal</extracomment>
         <translation>目標設定</translation>
     </message>
     <message>
         <source>Avg</source>
+        <extracomment>Chart legend: the average line; short</extracomment>
         <translation>平均</translation>
     </message>
     <message>
         <source>Goal</source>
+        <extracomment>Chart legend: the screen-time goal line; short</extracomment>
         <translation>目標</translation>
     </message>
 </context>
@@ -1096,7 +1178,8 @@
     <name>SereloTimerSpinBox</name>
     <message>
         <source>Last countdown</source>
-        <translation>上次倒數</translation>
+        <extracomment>Shown while the final seconds before the break count down: the last, final countdown (not the previous one)</extracomment>
+        <translation>最後倒數</translation>
     </message>
     <message>
         <source>The screen is locked.</source>
@@ -1104,6 +1187,7 @@
     </message>
     <message>
         <source>Break Time</source>
+        <extracomment>Shown over the time left of a break</extracomment>
         <translation>休息時間</translation>
     </message>
 </context>
@@ -1130,10 +1214,12 @@
     <name>SoundPage</name>
     <message>
         <source>Reminder</source>
+        <extracomment>Name of the sound played with a break reminder</extracomment>
         <translation>提醒</translation>
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>Name of the sound played while the last seconds before a break count down</extracomment>
         <translation>倒數計時</translation>
     </message>
     <message>
@@ -1145,6 +1231,7 @@
     <name>SuggestionInfo</name>
     <message>
         <source>Try now</source>
+        <extracomment>Button: switch the suggested feature on now</extracomment>
         <translation>立即試用</translation>
     </message>
 </context>
@@ -1178,50 +1265,62 @@
     <name>TimeCounterSection</name>
     <message>
         <source>Timer</source>
+        <extracomment>Title of the break timer on the home screen</extracomment>
         <translation>計時器</translation>
     </message>
     <message>
         <source>Stop</source>
+        <extracomment>Tool tip of the button that stops the break timer</extracomment>
         <translation>停止</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>Tool tip: pause the running break timer</extracomment>
         <translation>暫停</translation>
     </message>
     <message>
         <source>Resume</source>
+        <extracomment>Tool tip: go on with the paused break timer</extracomment>
         <translation>繼續</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Tool tip: start the break timer</extracomment>
         <translation>開始</translation>
     </message>
     <message>
         <source>Break time</source>
+        <extracomment>Tool tip of the button that sets how long a break lasts</extracomment>
         <translation>休息時間</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>Tool tip of the button that chooses how the timer ends: lock, break or reminder</extracomment>
         <translation>模式</translation>
     </message>
     <message>
         <source>Lock Screen</source>
+        <extracomment>Timer mode: the screen locks when the countdown ends</extracomment>
         <translation>鎖定螢幕</translation>
     </message>
     <message>
         <source>Force Break</source>
+        <extracomment>Timer mode: a break the user has to take, shown full screen</extracomment>
         <translation>強制休息</translation>
     </message>
     <message>
         <source>Break Reminder</source>
+        <extracomment>Timer mode: a reminder to take a break</extracomment>
         <translation>休息提醒</translation>
     </message>
     <message>
         <source>Repeat</source>
+        <extracomment>Tool tip of the button that chooses how often the timer starts again</extracomment>
         <translation>重複</translation>
     </message>
     <message>
         <source>Repeat OFF</source>
+        <extracomment>The timer does not start again</extracomment>
         <translation>不重複</translation>
     </message>
     <message>
@@ -1234,6 +1333,7 @@
     </message>
     <message>
         <source>Continuously</source>
+        <extracomment>The timer starts again after every break, without end</extracomment>
         <translation>持續</translation>
     </message>
 </context>

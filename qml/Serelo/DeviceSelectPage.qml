@@ -251,7 +251,7 @@ Item {
                 enabled: Theme.primaryColorVariant500
                 disabled: Theme.neutraColorVariantl200
             }
-            text: page.selectedIndex === page.currentMonitorIndex && rows.checkedButton !== null ? qsTr("OK") : qsTr("START")
+            text: page.selectedIndex === page.currentMonitorIndex && rows.checkedButton !== null ? "OK" : qsTr("START")
             onClicked: page.confirm()
         }
     }

@@ -44,6 +44,7 @@ AttachedPage {
         height: 36
         radius: 18
         textSize: 15
+        //: Button: use the chosen language (the program restarts)
         text: qsTr("Apply")
         visible: page.currentLanguage !== page.selectLanguage
         onClicked: page.apply()

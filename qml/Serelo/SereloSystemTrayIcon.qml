@@ -7,16 +7,17 @@ import SystemContext 1.0
 // The timer in the tray: its state in the icon and the tool tip, and a menu to start,
 // pause, resume or cancel it, to open the window and to quit. No entry of the menu can
 // leave a forced break: none starts or stops the timer in its last seconds or during a
-// break, and none quits while a forced break's countdown runs.
+// break, and none quits while a forced break or a lock counts down or holds the screen.
 Platform.SystemTrayIcon {
     id: tray
 
     readonly property int status: SereloController.status
     readonly property bool inFinalSeconds: status === SereloController.StatusFinalSec
-    readonly property bool startPauseShown: !inFinalSeconds && status !== SereloController.StatusRest
+    readonly property bool inBreak: status === SereloController.StatusRest
+    readonly property bool startPauseShown: !inFinalSeconds && !inBreak
     readonly property bool cancelShown: SereloController.isRunning
     readonly property bool exitShown: !inFinalSeconds
-                                      && !(SereloController.isRunning
+                                      && !((SereloController.isRunning || inBreak)
                                            && SystemContext.currentSereloMode !== SystemContext.BreakReminder)
 
     function showWindow() {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Theme 1.0
+import "Settings"
 
 // The settings: a title and three tabs. The chosen tab lives in the navigation hub, so
 // that it survives the pages opened from it.
@@ -92,27 +93,14 @@ Item {
             }
         }
     }
-    // Only the bottom-right corner is round: the square corners are painted over.
-    Rectangle {
+    CornerPanel {
         id: panel
 
         anchors.top: tabBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        radius: 30
         color: Theme.primaryColorVariant50
 
-        Rectangle {
-            width: parent.width
-            height: parent.radius
-            color: parent.color
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.radius
-            height: parent.radius
-            color: parent.color
-        }
         Loader {
             objectName: "tabLoader"
             anchors.fill: parent

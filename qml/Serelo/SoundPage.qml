@@ -18,7 +18,9 @@ AttachedPage {
     property int playindex: SoundPage.Reminder
     readonly property bool playing: Context.appAudio !== null && Context.appAudio.playingAudioState
     readonly property var sounds: [
+        //: Name of the sound played with a break reminder
         { "text": QT_TR_NOOP("Reminder"), "sample": "qrc:/audio/sounds_remind.mp3", "property": "reminderSound" },
+        //: Name of the sound played while the last seconds before a break count down
         { "text": QT_TR_NOOP("Countdown"), "sample": "qrc:/audio/sounds_timer_countdown.mp3",
           "property": "countdownSound" }
     ]

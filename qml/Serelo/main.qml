@@ -11,6 +11,7 @@ import SereloAppUpdate 1.0
 import SereloDataCollection 1.0
 import SereloReportControl 1.0
 import SrServerLocation 1.0
+import SrWindowShape 1.0
 import SystemContext 1.0
 
 // The program's one window: the consent pages, then the home or device page on the left
@@ -205,6 +206,21 @@ ApplicationWindow {
         Context.appAudio = audio
         Context.appGdprContext = gdpr
         SereloDataCollection.fire(SereloDataCollection.A_APP_LAUNCH, SereloDataCollection.APP_LAUNCH_START)
+    }
+
+    // Without a compositing manager the window is cut to the background's rounded outline;
+    // the fill under it takes the place of the desktop behind the anti-aliased edge.
+    SrWindowShape {
+        id: shape
+
+        window: window
+        outline: [background]
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: shape.active
+        color: Theme.primaryColorVariant150
     }
 
     Rectangle {

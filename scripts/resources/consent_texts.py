@@ -23,7 +23,7 @@ from consent_words import WORDS  # noqa: E402
 from palette import LANGUAGES  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-VERSION = {"eula": 1, "gdpr": 1}
+VERSION = {"eula": 1, "gdpr": 2}
 
 # Text colours on the licence panels of each theme (light: dark green-grey text on
 # mint; dark: pale blue text on deep blue).

@@ -58,27 +58,34 @@ WORDS["en"] = {
                 "Your usage report: screen time, breaks taken, time with low blue light and the number of light "
                 "and distance reminders, per day, for the report pages.",
                 "Your answers to the licence and this policy, with the version of each text.",
-                "A random installation identifier, created by Serelux.",
+                "A random installation identifier, which Serelux creates when it records its first usage "
+                "event after your consent. In a settings file common to Corvane's programs, the identifier "
+                "shared by Corvane's programs: the one another Corvane program stored there first, or else "
+                "Serelux's own.",
                 "The time of the last update check, and an installer you chose to download.",
-                "Usage events that have not yet reached the statistics server, in a file kept until the server "
-                "has accepted them."]),
+                "Usage events that have not yet reached the statistics server, in a file kept until the "
+                "server has accepted them or you withdraw your consent."]),
         ("h", "2. Usage statistics (only with your consent)"),
         ("p", "When you use Serelux, it records an event and sends it to Corvane's statistics server. An event "
               "holds:"),
         ("ul", ["what you did: the area and action, for example timer started, reminder switched on, setting "
-                "changed, report opened, update checked;",
+                "changed, report opened, update checked; at the end of each run, how long Serelux ran;",
                 "the time of the event: your local date and time;",
-                "the random installation identifier, the platform, the model name of your computer and the "
-                "Serelux version;",
-                "the model name and serial number of the current monitor, the names of the connected monitors "
-                "and the active colour mode;",
+                "two identifiers: the random installation identifier of Serelux and the identifier shared by "
+                "Corvane's programs (see section 1);",
+                "the platform, the model name of your computer and the Serelux version;",
+                "the model name and serial number of the current monitor, the names and number of the "
+                "connected monitors and the active colour mode;",
                 "details of the action: where the timer was started, break mode, repeat setting and break "
                 "time; values such as brightness, volume and low-blue-light level; the chosen theme, language "
-                "or sound option;",
-                "weekly and monthly summaries of your usage report: screen time, rate of breaks taken, time with "
-                "low blue light and the number of light reminders;",
+                "or sound option; your screen-time goal;",
+                "figures of your usage report: every day, the day's screen time, share of time with low blue "
+                "light and rate of breaks taken (today's figures, or yesterday's after midnight); every week, "
+                "screen time and rate of breaks taken; every month, screen time, time with low blue light, "
+                "the number of light and distance reminders and rate of breaks taken;",
                 "the language and region setting of your system and, once known, your country and city from "
-                "the region lookup."]),
+                "the region lookup;",
+                "the number of Corvane's statistics site for your region and the program's access key to it."]),
         ("p", "Corvane uses these events to understand how Serelux is used and to improve it."),
         ("h", "3. Region lookup (only with your consent)"),
         ("p", "To choose the nearest Corvane servers, Serelux asks an IP geolocation service which country and "
@@ -88,13 +95,14 @@ WORDS["en"] = {
               "sends nothing."),
         ("h", "4. Update check"),
         ("p", "Serelux asks Corvane's update service whether a newer version exists: at start when automatic "
-              "updates are switched on, and when you choose \u201cCheck for updates\u201d. The request carries "
-              "the program's name and version, your system's language and a time-stamped signature, and no "
-              "personal identifier. Turn automatic updates off on the Help tab of the settings."),
+              "updates are switched on, and when you choose \u201cCheck for updates\u201d. The request carries the "
+              "program's name and version, the model name of your computer, your system's language and a "
+              "time-stamped signature, and no personal identifier. Turn automatic updates off on the Help tab "
+              "of the settings."),
         ("h", "5. Withdrawing consent"),
-        ("p", "Open Settings, Help, Terms of Use, and choose \u201cDisagree\u201d. From then on Serelux records "
-              "and sends no usage events and decides the region from your system's settings. You can agree "
-              "again at any time in the same place."),
+        ("p", "Open Settings, Help, Terms of Use, and choose \u201cDisagree\u201d. From then on Serelux records and "
+              "sends no usage events and decides the region from your system's settings, and usage events not "
+              "yet sent are deleted from your computer. You can agree again at any time in the same place."),
         ("h", "6. Your rights"),
         ("p", "You may ask Corvane for access to, correction or deletion of data about you, and you may complain "
               "to a data protection authority. Use the Support entry on the Help tab of the settings. To remove "
@@ -156,28 +164,38 @@ WORDS["de"] = {
                 "Ihr Nutzungsbericht: Bildschirmzeit, eingelegte Pausen, Zeit mit Blaulichtreduzierung und Anzahl "
                 "der Licht- und Abstandserinnerungen, je Tag, für die Berichtsseiten.",
                 "Ihre Antworten zum Lizenzvertrag und zu dieser Erklärung, mit der Version des jeweiligen Textes.",
-                "Eine zufällige Installationskennung, die Serelux erzeugt.",
+                "Eine zufällige Installationskennung, die Serelux erzeugt, wenn es nach Ihrer Einwilligung "
+                "das erste Nutzungsereignis aufzeichnet. In einer Einstellungsdatei, die die Programme von "
+                "Corvane gemeinsam nutzen, die gemeinsame Kennung der Programme von Corvane: die, die ein "
+                "anderes Programm von Corvane dort zuerst abgelegt hat, sonst die von Serelux.",
                 "Der Zeitpunkt der letzten Update-Prüfung und ein Installationsprogramm, das Sie herunterladen "
                 "ließen.",
                 "Nutzungsereignisse, die den Statistikserver noch nicht erreicht haben, in einer Datei, die "
-                "aufbewahrt wird, bis der Server sie angenommen hat."]),
+                "aufbewahrt wird, bis der Server sie angenommen hat oder Sie Ihre Einwilligung widerrufen."]),
         ("h", "2. Nutzungsstatistik (nur mit Ihrer Einwilligung)"),
         ("p", "Wenn Sie Serelux verwenden, zeichnet es ein Ereignis auf und sendet es an den Statistikserver "
               "von Corvane. Ein Ereignis enthält:"),
         ("ul", ["was Sie getan haben: Bereich und Aktion, zum Beispiel Timer gestartet, Erinnerung "
-                "eingeschaltet, Einstellung geändert, Bericht geöffnet, nach Updates gesucht;",
+                "eingeschaltet, Einstellung geändert, Bericht geöffnet, nach Updates gesucht; am Ende jeder "
+                "Sitzung, wie lange Serelux lief;",
                 "den Zeitpunkt des Ereignisses: Ihr lokales Datum und Ihre Uhrzeit;",
-                "die zufällige Installationskennung, die Plattform, den Modellnamen Ihres Computers und die "
-                "Serelux-Version;",
-                "Modellname und Seriennummer des aktuellen Monitors, die Namen der angeschlossenen Monitore und "
-                "den aktiven Farbmodus;",
-                "Einzelheiten der Aktion: wo der Timer gestartet wurde, Pausenmodus, Wiederholung und Pausenzeit; "
-                "Werte wie Helligkeit, Lautstärke und Stufe der Blaulichtreduzierung; das gewählte Design, die "
-                "Sprache oder die Toneinstellung;",
-                "wöchentliche und monatliche Zusammenfassungen Ihres Nutzungsberichts: Bildschirmzeit, Anteil "
-                "eingelegter Pausen, Zeit mit Blaulichtreduzierung und Anzahl der Lichterinnerungen;",
-                "die Sprach- und Regionseinstellung Ihres Systems und, sobald bekannt, Ihr Land und Ihre Stadt "
-                "aus der Regionsbestimmung."]),
+                "zwei Kennungen: die zufällige Installationskennung von Serelux und die gemeinsame Kennung "
+                "der Programme von Corvane (siehe Abschnitt 1);",
+                "die Plattform, den Modellnamen Ihres Computers und die Serelux-Version;",
+                "Modellname und Seriennummer des aktuellen Monitors, Namen und Anzahl der angeschlossenen "
+                "Monitore und den aktiven Farbmodus;",
+                "Einzelheiten der Aktion: wo der Timer gestartet wurde, Pausenmodus, Wiederholung und "
+                "Pausenzeit; Werte wie Helligkeit, Lautstärke und Stufe der Blaulichtreduzierung; das "
+                "gewählte Design, die Sprache oder die Toneinstellung; Ihr Ziel für die Bildschirmzeit;",
+                "Zahlen aus Ihrem Nutzungsbericht: jeden Tag Bildschirmzeit, Anteil der Zeit mit "
+                "Blaulichtreduzierung und Anteil eingelegter Pausen des Tages (die Zahlen von heute oder nach "
+                "Mitternacht die von gestern); jede Woche Bildschirmzeit und Anteil eingelegter Pausen; jeden "
+                "Monat Bildschirmzeit, Zeit mit Blaulichtreduzierung, Anzahl der Licht- und "
+                "Abstandserinnerungen und Anteil eingelegter Pausen;",
+                "die Sprach- und Regionseinstellung Ihres Systems und, sobald bekannt, Ihr Land und Ihre "
+                "Stadt aus der Regionsbestimmung;",
+                "die Nummer der Statistikseite von Corvane für Ihre Region und den Zugangsschlüssel des "
+                "Programms dazu."]),
         ("p", "Corvane nutzt diese Ereignisse, um zu verstehen, wie Serelux verwendet wird, und um es zu "
               "verbessern."),
         ("h", "3. Regionsbestimmung (nur mit Ihrer Einwilligung)"),
@@ -189,13 +207,14 @@ WORDS["de"] = {
         ("h", "4. Update-Prüfung"),
         ("p", "Serelux fragt den Update-Dienst von Corvane, ob es eine neuere Version gibt: beim Start, wenn "
               "automatische Updates eingeschaltet sind, und wenn Sie \u201eNach Updates suchen\u201c wählen. Die "
-              "Anfrage enthält Name und Version des Programms, die Sprache Ihres Systems und eine Signatur mit "
-              "Zeitstempel, aber keine persönliche Kennung. Automatische Updates schalten Sie auf der Registerkarte "
-              "Hilfe der Einstellungen aus."),
+              "Anfrage enthält Name und Version des Programms, den Modellnamen Ihres Computers, die Sprache "
+              "Ihres Systems und eine Signatur mit Zeitstempel, aber keine persönliche Kennung. Automatische "
+              "Updates schalten Sie auf der Registerkarte Hilfe der Einstellungen aus."),
         ("h", "5. Widerruf der Einwilligung"),
-        ("p", "Öffnen Sie Einstellungen, Hilfe, Nutzungsbedingungen und wählen Sie \u201eAblehnen\u201c. Ab "
-              "dann zeichnet Serelux keine Nutzungsereignisse mehr auf, sendet keine und bestimmt die Region aus "
-              "den Einstellungen Ihres Systems. Sie können an derselben Stelle jederzeit wieder zustimmen."),
+        ("p", "Öffnen Sie Einstellungen, Hilfe, Nutzungsbedingungen und wählen Sie \u201eAblehnen\u201c. Ab dann "
+              "zeichnet Serelux keine Nutzungsereignisse mehr auf, sendet keine und bestimmt die Region aus "
+              "den Einstellungen Ihres Systems; noch nicht gesendete Nutzungsereignisse werden von Ihrem "
+              "Computer gelöscht. Sie können an derselben Stelle jederzeit wieder zustimmen."),
         ("h", "6. Ihre Rechte"),
         ("p", "Sie können von Corvane Auskunft über Ihre Daten, ihre Berichtigung oder Löschung verlangen und "
               "sich bei einer Datenschutzbehörde beschweren. Nutzen Sie dazu den Eintrag Support auf der "
@@ -261,28 +280,38 @@ WORDS["es"] = {
                 "Su informe de uso: tiempo de pantalla, pausas realizadas, tiempo con luz azul baja y número de "
                 "recordatorios de luz y de distancia, por día, para las páginas del informe.",
                 "Sus respuestas al contrato de licencia y a esta política, con la versión de cada texto.",
-                "Un identificador de instalación aleatorio creado por Serelux.",
+                "Un identificador de instalación aleatorio, que Serelux crea cuando registra su primer evento "
+                "de uso después de su consentimiento. En un archivo de ajustes común a los programas de "
+                "Corvane, el identificador compartido por los programas de Corvane: el que otro programa de "
+                "Corvane guardó allí primero o, si no, el de Serelux.",
                 "La hora de la última comprobación de actualizaciones y un instalador que usted decidió "
                 "descargar.",
                 "Los eventos de uso que aún no han llegado al servidor de estadísticas, en un archivo que se "
-                "conserva hasta que el servidor los acepta."]),
+                "conserva hasta que el servidor los acepta o usted retira su consentimiento."]),
         ("h", "2. Estadísticas de uso (solo con su consentimiento)"),
         ("p", "Cuando usted usa Serelux, este registra un evento y lo envía al servidor de estadísticas de "
               "Corvane. Un evento contiene:"),
         ("ul", ["lo que hizo: el área y la acción, por ejemplo temporizador iniciado, recordatorio activado, "
-                "ajuste cambiado, informe abierto, actualizaciones buscadas;",
+                "ajuste cambiado, informe abierto, actualizaciones buscadas; al final de cada sesión, cuánto "
+                "tiempo funcionó Serelux;",
                 "el momento del evento: su fecha y hora locales;",
-                "el identificador de instalación aleatorio, la plataforma, el nombre del modelo de su ordenador "
-                "y la versión de Serelux;",
-                "el nombre del modelo y el número de serie del monitor actual, los nombres de los monitores "
-                "conectados y el modo de color activo;",
-                "detalles de la acción: dónde se inició el temporizador, modo de pausa, repetición y tiempo de "
-                "pausa; valores como el brillo, el volumen y el nivel de luz azul baja; el tema, el idioma o la "
-                "opción de sonido elegidos;",
-                "resúmenes semanales y mensuales de su informe de uso: tiempo de pantalla, proporción de pausas "
-                "realizadas, tiempo con luz azul baja y número de recordatorios de luz;",
-                "el ajuste de idioma y región de su sistema y, cuando se conocen, su país y su ciudad según la "
-                "determinación de la región."]),
+                "dos identificadores: el identificador de instalación aleatorio de Serelux y el identificador "
+                "compartido por los programas de Corvane (véase el apartado 1);",
+                "la plataforma, el nombre del modelo de su ordenador y la versión de Serelux;",
+                "el nombre del modelo y el número de serie del monitor actual, los nombres y el número de los "
+                "monitores conectados y el modo de color activo;",
+                "detalles de la acción: dónde se inició el temporizador, modo de pausa, repetición y tiempo "
+                "de pausa; valores como el brillo, el volumen y el nivel de luz azul baja; el tema, el idioma "
+                "o la opción de sonido elegidos; su objetivo de tiempo de pantalla;",
+                "cifras de su informe de uso: cada día, el tiempo de pantalla, la proporción de tiempo con "
+                "luz azul baja y la proporción de pausas realizadas del día (las cifras de hoy o, pasada la "
+                "medianoche, las de ayer); cada semana, el tiempo de pantalla y la proporción de pausas "
+                "realizadas; cada mes, el tiempo de pantalla, el tiempo con luz azul baja, el número de "
+                "recordatorios de luz y de distancia y la proporción de pausas realizadas;",
+                "el ajuste de idioma y región de su sistema y, cuando se conocen, su país y su ciudad según "
+                "la determinación de la región;",
+                "el número del sitio de estadísticas de Corvane para su región y la clave de acceso del "
+                "programa a él."]),
         ("p", "Corvane usa estos eventos para entender cómo se usa Serelux y para mejorarlo."),
         ("h", "3. Determinación de la región (solo con su consentimiento)"),
         ("p", "Para elegir los servidores de Corvane más cercanos, Serelux pregunta a un servicio de "
@@ -291,15 +320,17 @@ WORDS["es"] = {
               "programa; el país y la ciudad se añaden a los eventos de uso. Sin su consentimiento, Serelux "
               "determina la región a partir del ajuste de región de su sistema y no envía nada."),
         ("h", "4. Comprobación de actualizaciones"),
-        ("p", "Serelux pregunta al servicio de actualizaciones de Corvane si existe una versión más reciente: al "
-              "iniciarse, si las actualizaciones automáticas están activadas, y cuando usted elige \u00abBuscar "
-              "actualizaciones\u00bb. La solicitud contiene el nombre y la versión del programa, el idioma de su "
-              "sistema y una firma con marca de tiempo, y ningún identificador personal. Desactive las "
-              "actualizaciones automáticas en la pestaña Ayuda de los ajustes."),
+        ("p", "Serelux pregunta al servicio de actualizaciones de Corvane si existe una versión más reciente: "
+              "al iniciarse, si las actualizaciones automáticas están activadas, y cuando usted elige «Buscar "
+              "actualizaciones». La solicitud contiene el nombre y la versión del programa, el nombre del "
+              "modelo de su ordenador, el idioma de su sistema y una firma con marca de tiempo, y ningún "
+              "identificador personal. Desactive las actualizaciones automáticas en la pestaña Ayuda de los "
+              "ajustes."),
         ("h", "5. Retirar el consentimiento"),
-        ("p", "Abra Ajustes, Ayuda, Condiciones de uso y elija \u00abNo acepto\u00bb. A partir de entonces "
-              "Serelux no registra ni envía eventos de uso y determina la región a partir de los ajustes de su "
-              "sistema. Puede volver a aceptar en cualquier momento en el mismo lugar."),
+        ("p", "Abra Ajustes, Ayuda, Condiciones de uso y elija «No acepto». A partir de entonces Serelux no "
+              "registra ni envía eventos de uso y determina la región a partir de los ajustes de su sistema, "
+              "y los eventos de uso aún no enviados se borran de su ordenador. Puede volver a aceptar en "
+              "cualquier momento en el mismo lugar."),
         ("h", "6. Sus derechos"),
         ("p", "Puede pedir a Corvane acceso a sus datos, su rectificación o su supresión, y puede presentar una "
               "reclamación ante una autoridad de protección de datos. Use la entrada Soporte de la pestaña Ayuda "
@@ -364,28 +395,39 @@ WORDS["fr"] = {
                 "Votre rapport d'utilisation : temps d'écran, pauses prises, temps avec lumière bleue réduite et "
                 "nombre de rappels de lumière et de distance, par jour, pour les pages du rapport.",
                 "Vos réponses au contrat de licence et à cette politique, avec la version de chaque texte.",
-                "Un identifiant d'installation aléatoire créé par Serelux.",
+                "Un identifiant d'installation aléatoire, que Serelux crée lorsqu'il enregistre son premier "
+                "événement d'utilisation après votre consentement. Dans un fichier de réglages commun aux "
+                "programmes de Corvane, l'identifiant partagé par les programmes de Corvane : celui qu'un "
+                "autre programme de Corvane y a enregistré en premier, sinon celui de Serelux.",
                 "L'heure de la dernière recherche de mises à jour et un programme d'installation que vous avez "
                 "choisi de télécharger.",
-                "Les événements d'utilisation qui n'ont pas encore atteint le serveur de statistiques, dans un "
-                "fichier conservé jusqu'à ce que le serveur les accepte."]),
+                "Les événements d'utilisation qui n'ont pas encore atteint le serveur de statistiques, dans "
+                "un fichier conservé jusqu'à ce que le serveur les accepte ou que vous retiriez votre "
+                "consentement."]),
         ("h", "2. Statistiques d'utilisation (uniquement avec votre consentement)"),
         ("p", "Lorsque vous utilisez Serelux, il enregistre un événement et l'envoie au serveur de statistiques "
               "de Corvane. Un événement contient :"),
         ("ul", ["ce que vous avez fait : le domaine et l'action, par exemple minuteur démarré, rappel activé, "
-                "réglage modifié, rapport ouvert, mises à jour recherchées ;",
+                "réglage modifié, rapport ouvert, mises à jour recherchées ; à la fin de chaque session, la "
+                "durée de fonctionnement de Serelux ;",
                 "le moment de l'événement : votre date et votre heure locales ;",
-                "l'identifiant d'installation aléatoire, la plateforme, le nom du modèle de votre ordinateur et "
-                "la version de Serelux ;",
-                "le nom du modèle et le numéro de série du moniteur actuel, les noms des moniteurs connectés et "
-                "le mode couleur actif ;",
-                "les détails de l'action : où le minuteur a été démarré, mode de pause, répétition et durée de "
-                "pause ; des valeurs comme la luminosité, le volume et le niveau de lumière bleue réduite ; le "
-                "thème, la langue ou l'option de son choisis ;",
-                "des résumés hebdomadaires et mensuels de votre rapport d'utilisation : temps d'écran, taux de "
-                "pauses prises, temps avec lumière bleue réduite et nombre de rappels de lumière ;",
+                "deux identifiants : l'identifiant d'installation aléatoire de Serelux et l'identifiant "
+                "partagé par les programmes de Corvane (voir la section 1) ;",
+                "la plateforme, le nom du modèle de votre ordinateur et la version de Serelux ;",
+                "le nom du modèle et le numéro de série du moniteur actuel, les noms et le nombre des "
+                "moniteurs connectés et le mode couleur actif ;",
+                "les détails de l'action : où le minuteur a été démarré, mode de pause, répétition et durée "
+                "de pause ; des valeurs comme la luminosité, le volume et le niveau de lumière bleue réduite "
+                "; le thème, la langue ou l'option de son choisis ; votre objectif de temps d'écran ;",
+                "des chiffres de votre rapport d'utilisation : chaque jour, le temps d'écran, la part du "
+                "temps avec lumière bleue réduite et le taux de pauses prises de la journée (les chiffres "
+                "d'aujourd'hui ou, après minuit, ceux d'hier) ; chaque semaine, le temps d'écran et le taux "
+                "de pauses prises ; chaque mois, le temps d'écran, le temps avec lumière bleue réduite, le "
+                "nombre de rappels de lumière et de distance et le taux de pauses prises ;",
                 "le réglage de langue et de région de votre système et, une fois connus, votre pays et votre "
-                "ville issus de la détermination de la région."]),
+                "ville issus de la détermination de la région ;",
+                "le numéro du site de statistiques de Corvane pour votre région et la clé d'accès du "
+                "programme à ce site."]),
         ("p", "Corvane utilise ces événements pour comprendre l'usage de Serelux et pour l'améliorer."),
         ("h", "3. Détermination de la région (uniquement avec votre consentement)"),
         ("p", "Pour choisir les serveurs Corvane les plus proches, Serelux demande à un service de "
@@ -396,15 +438,16 @@ WORDS["fr"] = {
               "n'envoie rien."),
         ("h", "4. Recherche de mises à jour"),
         ("p", "Serelux demande au service de mise à jour de Corvane s'il existe une version plus récente : au "
-              "démarrage lorsque les mises à jour automatiques sont activées, et lorsque vous choisissez "
-              "\u00ab\u00a0Rechercher des mises à jour\u00a0\u00bb. La requête contient le nom et la version du "
-              "programme, la langue de votre système et une signature horodatée, et aucun identifiant personnel. "
-              "Désactivez les mises à jour automatiques dans l'onglet Aide des réglages."),
+              "démarrage lorsque les mises à jour automatiques sont activées, et lorsque vous choisissez « "
+              "Rechercher des mises à jour ». La requête contient le nom et la version du programme, le nom "
+              "du modèle de votre ordinateur, la langue de votre système et une signature horodatée, et aucun "
+              "identifiant personnel. Désactivez les mises à jour automatiques dans l'onglet Aide des "
+              "réglages."),
         ("h", "5. Retirer votre consentement"),
-        ("p", "Ouvrez Réglages, Aide, Conditions d'utilisation et choisissez \u00ab\u00a0Refuser\u00a0\u00bb. "
-              "Dès lors, Serelux n'enregistre ni n'envoie plus d'événements d'utilisation et détermine la région "
-              "d'après les réglages de votre système. Vous pouvez accepter de nouveau à tout moment au même "
-              "endroit."),
+        ("p", "Ouvrez Réglages, Aide, Conditions d'utilisation et choisissez « Refuser ». Dès lors, Serelux "
+              "n'enregistre ni n'envoie plus d'événements d'utilisation et détermine la région d'après les "
+              "réglages de votre système, et les événements d'utilisation pas encore envoyés sont supprimés "
+              "de votre ordinateur. Vous pouvez accepter de nouveau à tout moment au même endroit."),
         ("h", "6. Vos droits"),
         ("p", "Vous pouvez demander à Corvane l'accès à vos données, leur rectification ou leur effacement, et "
               "vous pouvez déposer une réclamation auprès d'une autorité de protection des données. Utilisez "
@@ -469,28 +512,38 @@ WORDS["it"] = {
                 "Il rapporto d'uso: tempo davanti allo schermo, pause fatte, tempo con luce blu ridotta e numero "
                 "di promemoria di luce e di distanza, per giorno, per le pagine del rapporto.",
                 "Le risposte al contratto di licenza e a questa informativa, con la versione di ciascun testo.",
-                "Un identificativo di installazione casuale creato da Serelux.",
+                "Un identificativo di installazione casuale, che Serelux crea quando registra il primo evento "
+                "d'uso dopo il consenso dell'utente. In un file di impostazioni comune ai programmi di "
+                "Corvane, l'identificativo condiviso dai programmi di Corvane: quello che un altro programma "
+                "di Corvane vi ha salvato per primo, altrimenti quello di Serelux.",
                 "L'ora dell'ultimo controllo degli aggiornamenti e un programma di installazione che l'utente ha "
                 "scelto di scaricare.",
-                "Gli eventi d'uso non ancora giunti al server delle statistiche, in un file conservato finché il "
-                "server non li ha accettati."]),
+                "Gli eventi d'uso non ancora giunti al server delle statistiche, in un file conservato finché "
+                "il server non li ha accettati o l'utente non revoca il consenso."]),
         ("h", "2. Statistiche d'uso (solo con il consenso)"),
         ("p", "Quando l'utente usa Serelux, il programma registra un evento e lo invia al server delle "
               "statistiche di Corvane. Un evento contiene:"),
         ("ul", ["che cosa è stato fatto: l'area e l'azione, per esempio timer avviato, promemoria attivato, "
-                "impostazione modificata, rapporto aperto, aggiornamenti cercati;",
+                "impostazione modificata, rapporto aperto, aggiornamenti cercati; alla fine di ogni sessione, "
+                "per quanto tempo Serelux è rimasto in funzione;",
                 "il momento dell'evento: data e ora locali;",
-                "l'identificativo di installazione casuale, la piattaforma, il nome del modello del computer e la "
-                "versione di Serelux;",
-                "il nome del modello e il numero di serie del monitor attuale, i nomi dei monitor collegati e la "
-                "modalità colore attiva;",
-                "i dettagli dell'azione: dove è stato avviato il timer, modalità di pausa, ripetizione e durata "
-                "della pausa; valori come luminosità, volume e livello di luce blu ridotta; il tema, la lingua o "
-                "l'opzione audio scelti;",
-                "riepiloghi settimanali e mensili del rapporto d'uso: tempo davanti allo schermo, percentuale di "
-                "pause fatte, tempo con luce blu ridotta e numero di promemoria di luce;",
+                "due identificativi: l'identificativo di installazione casuale di Serelux e l'identificativo "
+                "condiviso dai programmi di Corvane (vedere la sezione 1);",
+                "la piattaforma, il nome del modello del computer e la versione di Serelux;",
+                "il nome del modello e il numero di serie del monitor attuale, i nomi e il numero dei monitor "
+                "collegati e la modalità colore attiva;",
+                "i dettagli dell'azione: dove è stato avviato il timer, modalità di pausa, ripetizione e "
+                "durata della pausa; valori come luminosità, volume e livello di luce blu ridotta; il tema, "
+                "la lingua o l'opzione audio scelti; l'obiettivo di tempo davanti allo schermo;",
+                "dati del rapporto d'uso: ogni giorno, il tempo davanti allo schermo, la quota di tempo con "
+                "luce blu ridotta e la percentuale di pause fatte della giornata (i dati di oggi o, dopo la "
+                "mezzanotte, quelli di ieri); ogni settimana, il tempo davanti allo schermo e la percentuale "
+                "di pause fatte; ogni mese, il tempo davanti allo schermo, il tempo con luce blu ridotta, il "
+                "numero di promemoria di luce e di distanza e la percentuale di pause fatte;",
                 "l'impostazione di lingua e regione del sistema e, quando noti, il paese e la città ricavati "
-                "dalla determinazione della regione."]),
+                "dalla determinazione della regione;",
+                "il numero del sito di statistiche di Corvane per la regione dell'utente e la chiave di "
+                "accesso del programma a tale sito."]),
         ("p", "Corvane usa questi eventi per capire come viene usato Serelux e per migliorarlo."),
         ("h", "3. Determinazione della regione (solo con il consenso)"),
         ("p", "Per scegliere i server Corvane più vicini, Serelux chiede a un servizio di geolocalizzazione IP a "
@@ -500,14 +553,15 @@ WORDS["it"] = {
               "regione del sistema e non invia nulla."),
         ("h", "4. Controllo degli aggiornamenti"),
         ("p", "Serelux chiede al servizio di aggiornamento di Corvane se esiste una versione più recente: "
-              "all'avvio, se gli aggiornamenti automatici sono attivi, e quando l'utente sceglie \u00abCerca "
-              "aggiornamenti\u00bb. La richiesta contiene il nome e la versione del programma, la lingua del "
-              "sistema e una firma con data e ora, e nessun identificativo personale. Gli aggiornamenti automatici "
-              "si disattivano nella scheda Guida delle impostazioni."),
+              "all'avvio, se gli aggiornamenti automatici sono attivi, e quando l'utente sceglie «Cerca "
+              "aggiornamenti». La richiesta contiene il nome e la versione del programma, il nome del modello "
+              "del computer, la lingua del sistema e una firma con data e ora, e nessun identificativo "
+              "personale. Gli aggiornamenti automatici si disattivano nella scheda Guida delle impostazioni."),
         ("h", "5. Revoca del consenso"),
-        ("p", "Aprire Impostazioni, Guida, Condizioni d'uso e scegliere \u00abNon accetto\u00bb. Da quel momento "
-              "Serelux non registra né invia eventi d'uso e determina la regione dalle impostazioni del sistema. "
-              "È possibile accettare di nuovo in qualsiasi momento nello stesso punto."),
+        ("p", "Aprire Impostazioni, Guida, Condizioni d'uso e scegliere «Non accetto». Da quel momento "
+              "Serelux non registra né invia eventi d'uso e determina la regione dalle impostazioni del "
+              "sistema, e gli eventi d'uso non ancora inviati vengono eliminati dal computer. È possibile "
+              "accettare di nuovo in qualsiasi momento nello stesso punto."),
         ("h", "6. Diritti dell'utente"),
         ("p", "L'utente può chiedere a Corvane l'accesso ai propri dati, la loro rettifica o cancellazione e può "
               "presentare reclamo a un'autorità di protezione dei dati. Usare la voce Assistenza nella scheda "
@@ -569,22 +623,23 @@ WORDS["ja"] = {
                 "利用レポート：1 日ごとの画面使用時間、取った休憩、ブルーライト低減の時間、明るさと距離の"
                 "リマインダーの回数（レポート画面用）。",
                 "使用許諾契約と本ポリシーへの回答、および各文書のバージョン。",
-                "Serelux が作成するランダムなインストール識別子。",
+                "ランダムなインストール識別子。お客様の同意後、Serelux が最初の利用イベントを記録するときに作成します。Corvane のプログラムに共通の設定ファイルには、Corvane のプロ"
+                "グラムが共有する識別子：別の Corvane のプログラムが先に保存したもの、なければ Serelux のもの。",
                 "最後にアップデートを確認した日時と、お客様がダウンロードを選んだインストーラー。",
-                "まだ統計サーバーに届いていない利用イベント。サーバーが受け付けるまでファイルに保存されます。"]),
+                "まだ統計サーバーに届いていない利用イベント。サーバーが受け付けるか、お客様が同意を撤回するまでファイルに保存されます。"]),
         ("h", "2. 利用統計（同意がある場合のみ）"),
         ("p", "お客様が Serelux を使うと、Serelux はイベントを記録し、Corvane の統計サーバーに送信します。イベント"
               "には次の内容が含まれます。"),
-        ("ul", ["行った操作：分野と操作（例：タイマーの開始、リマインダーのオン、設定の変更、レポートの表示、"
-                "アップデートの確認）",
+        ("ul", ["行った操作：分野と操作（例：タイマーの開始、リマインダーのオン、設定の変更、レポートの表示、アップデートの確認）、および実行の終了時に Serelux が動作していた時間",
                 "イベントの日時：お客様の現地の日付と時刻",
-                "ランダムなインストール識別子、プラットフォーム、コンピューターのモデル名、Serelux のバージョン",
-                "現在のモニターのモデル名とシリアル番号、接続されているモニターの名前、有効なカラーモード",
-                "操作の詳細：タイマーを開始した場所、休憩モード、繰り返し設定、休憩時間。明るさ、音量、"
-                "ブルーライト低減のレベルなどの値。選んだテーマ、言語、サウンドの設定",
-                "利用レポートの週ごとと月ごとの概要：画面使用時間、休憩の達成率、ブルーライト低減の時間、"
-                "明るさのリマインダーの回数",
-                "システムの言語と地域の設定、および判明している場合は地域の判定による国と都市"]),
+                "2 つの識別子：Serelux のランダムなインストール識別子と、Corvane のプログラムが共有する識別子（第 1 項を参照）",
+                "プラットフォーム、コンピューターのモデル名、Serelux のバージョン",
+                "現在のモニターのモデル名とシリアル番号、接続されているモニターの名前と台数、有効なカラーモード",
+                "操作の詳細：タイマーを開始した場所、休憩モード、繰り返し設定、休憩時間。明るさ、音量、ブルーライト低減のレベルなどの値。選んだテーマ、言語、サウンドの設定。画面使用時間の目標",
+                "利用レポートの数値：毎日、その日の画面使用時間、ブルーライト低減の時間の割合、休憩の達成率（今日の数値、または午前 0 時を過ぎた後は昨日の数値）。毎週、画面使用時間と休憩の達成率。毎月"
+                "、画面使用時間、ブルーライト低減の時間、明るさと距離のリマインダーの回数、休憩の達成率",
+                "システムの言語と地域の設定、および判明している場合は地域の判定による国と都市",
+                "お客様の地域向けの Corvane の統計サイトの番号と、そのサイトに対するプログラムのアクセスキー"]),
         ("p", "Corvane はこれらのイベントを、Serelux の使われ方を理解し、改善するために使用します。"),
         ("h", "3. 地域の判定（同意がある場合のみ）"),
         ("p", "最寄りの Corvane サーバーを選ぶため、Serelux は IP 位置情報サービスに、お客様のインターネット"
@@ -592,14 +647,12 @@ WORDS["ja"] = {
               "座標）はプログラムのメモリ内にのみ保持され、国と都市は利用イベントに追加されます。同意がない場合、"
               "Serelux はシステムの地域設定から地域を判定し、何も送信しません。"),
         ("h", "4. アップデートの確認"),
-        ("p", "Serelux は、自動アップデートがオンのときは起動時に、またお客様が「アップデートを確認」を選んだとき"
-              "に、新しいバージョンがあるかを Corvane のアップデートサービスに問い合わせます。要求にはプログラムの"
-              "名前とバージョン、システムの言語、時刻付きの署名が含まれ、個人を識別する情報は含まれません。自動"
-              "アップデートは設定の［ヘルプ］タブでオフにできます。"),
+        ("p", "Serelux は、自動アップデートがオンのときは起動時に、またお客様が「アップデートを確認」を選んだときに、新しいバージョンがあるかを Corvane のアップデートサービスに問い合わせま"
+              "す。要求にはプログラムの名前とバージョン、コンピューターのモデル名、システムの言語、時刻付きの署名が含まれ、個人を識別する情報は含まれません。自動アップデートは設定の［ヘルプ］タブでオフにで"
+              "きます。"),
         ("h", "5. 同意の撤回"),
-        ("p", "［設定］、［ヘルプ］、［利用規約］を開き、「同意しない」を選んでください。それ以降、Serelux は利用"
-              "イベントを記録も送信もせず、システムの設定から地域を判定します。同じ場所でいつでも再び同意でき"
-              "ます。"),
+        ("p", "［設定］、［ヘルプ］、［利用規約］を開き、「同意しない」を選んでください。それ以降、Serelux は利用イベントを記録も送信もせず、システムの設定から地域を判定します。まだ送信されていない"
+              "利用イベントはコンピューターから削除されます。同じ場所でいつでも再び同意できます。"),
         ("h", "6. お客様の権利"),
         ("p", "お客様は、Corvane に対して自分に関するデータの開示、訂正または削除を求めることができ、データ保護"
               "機関に苦情を申し立てることもできます。設定の［ヘルプ］タブにある［サポート］をご利用ください。"
@@ -660,21 +713,24 @@ WORDS["ko"] = {
                 "사용 보고서: 보고서 화면을 위한 일별 화면 사용 시간, 가진 휴식, 블루라이트 감소 시간, 조명 및 "
                 "거리 알림 횟수.",
                 "사용권 계약과 본 방침에 대한 답변 및 각 문서의 버전.",
-                "Serelux가 만드는 무작위 설치 식별자.",
+                "무작위 설치 식별자. 사용자가 동의한 뒤 Serelux가 첫 사용 이벤트를 기록할 때 만듭니다. Corvane 프로그램들이 함께 쓰는 설정 파일에는 Corvane 프로"
+                "그램들이 공유하는 식별자: 다른 Corvane 프로그램이 먼저 저장한 것, 없으면 Serelux의 것.",
                 "마지막 업데이트 확인 시각과 사용자가 다운로드하기로 선택한 설치 프로그램.",
-                "아직 통계 서버에 도달하지 않은 사용 이벤트. 서버가 받아들일 때까지 파일에 보관됩니다."]),
+                "아직 통계 서버에 도달하지 않은 사용 이벤트. 서버가 받아들이거나 사용자가 동의를 철회할 때까지 파일에 보관됩니다."]),
         ("h", "2. 사용 통계(동의한 경우에만)"),
         ("p", "사용자가 Serelux를 사용하면 Serelux는 이벤트를 기록하여 Corvane의 통계 서버로 보냅니다. 이벤트에는 "
               "다음이 포함됩니다."),
-        ("ul", ["한 일: 영역과 동작(예: 타이머 시작, 알림 켜기, 설정 변경, 보고서 열기, 업데이트 확인)",
+        ("ul", ["한 일: 영역과 동작(예: 타이머 시작, 알림 켜기, 설정 변경, 보고서 열기, 업데이트 확인), 그리고 실행이 끝날 때 Serelux가 실행된 시간",
                 "이벤트 시각: 사용자의 현지 날짜와 시간",
-                "무작위 설치 식별자, 플랫폼, 컴퓨터 모델명, Serelux 버전",
-                "현재 모니터의 모델명과 일련번호, 연결된 모니터의 이름, 사용 중인 색상 모드",
-                "동작의 세부 정보: 타이머를 시작한 위치, 휴식 모드, 반복 설정, 휴식 시간, 밝기·음량·블루라이트 "
-                "감소 단계 같은 값, 선택한 테마·언어·소리 옵션",
-                "사용 보고서의 주간 및 월간 요약: 화면 사용 시간, 휴식 달성률, 블루라이트 감소 시간, 조명 알림 "
-                "횟수",
-                "시스템의 언어 및 지역 설정, 그리고 확인된 경우 지역 확인으로 얻은 국가와 도시"]),
+                "두 가지 식별자: Serelux의 무작위 설치 식별자와 Corvane 프로그램들이 공유하는 식별자(1항 참조)",
+                "플랫폼, 컴퓨터 모델명, Serelux 버전",
+                "현재 모니터의 모델명과 일련번호, 연결된 모니터의 이름과 개수, 사용 중인 색상 모드",
+                "동작의 세부 정보: 타이머를 시작한 위치, 휴식 모드, 반복 설정, 휴식 시간, 밝기·음량·블루라이트 감소 단계 같은 값, 선택한 테마·언어·소리 옵션, 화면 사용 시"
+                "간 목표",
+                "사용 보고서의 수치: 매일 그날의 화면 사용 시간, 블루라이트 감소 시간의 비율, 휴식 달성률(오늘의 수치 또는 자정이 지난 뒤에는 어제의 수치), 매주 화면 사용 시"
+                "간과 휴식 달성률, 매월 화면 사용 시간, 블루라이트 감소 시간, 조명 및 거리 알림 횟수, 휴식 달성률",
+                "시스템의 언어 및 지역 설정, 그리고 확인된 경우 지역 확인으로 얻은 국가와 도시",
+                "사용자의 지역에 해당하는 Corvane 통계 사이트 번호와 그 사이트에 대한 프로그램의 접근 키"]),
         ("p", "Corvane은 이 이벤트를 Serelux의 사용 방식을 이해하고 개선하는 데 사용합니다."),
         ("h", "3. 지역 확인(동의한 경우에만)"),
         ("p", "가장 가까운 Corvane 서버를 고르기 위해 Serelux는 IP 위치 서비스에 사용자의 인터넷 주소가 어느 국가와 "
@@ -682,14 +738,12 @@ WORDS["ko"] = {
               "국가와 도시는 사용 이벤트에 추가됩니다. 동의하지 않으면 Serelux는 시스템의 지역 설정으로 지역을 "
               "정하며 아무것도 보내지 않습니다."),
         ("h", "4. 업데이트 확인"),
-        ("p", "Serelux는 자동 업데이트가 켜져 있으면 시작할 때, 그리고 사용자가 \u201c업데이트 확인\u201d을 "
-              "선택하면 Corvane의 업데이트 서비스에 새 버전이 있는지 묻습니다. 요청에는 프로그램 이름과 버전, "
-              "시스템 언어, 시각이 포함된 서명이 들어 있으며 개인 식별 정보는 없습니다. 자동 업데이트는 설정의 "
-              "도움말 탭에서 끌 수 있습니다."),
+        ("p", "Serelux는 자동 업데이트가 켜져 있으면 시작할 때, 그리고 사용자가 \u201c업데이트 확인\u201d을 선택하면 Corvane의 업데이트 서비스에 새 버전이 있는지 묻습니다. 요청에"
+              "는 프로그램 이름과 버전, 컴퓨터 모델명, 시스템 언어, 시각이 포함된 서명이 들어 있으며 개인 식별 정보는 없습니다. 자동 업데이트는 설정의 도움말 탭에서 끌 수 있습니"
+              "다."),
         ("h", "5. 동의 철회"),
-        ("p", "설정, 도움말, 이용 약관을 열고 \u201c동의 안 함\u201d을 선택하십시오. 그때부터 Serelux는 사용 "
-              "이벤트를 기록하거나 보내지 않으며 시스템 설정으로 지역을 정합니다. 같은 곳에서 언제든지 다시 동의할 "
-              "수 있습니다."),
+        ("p", "설정, 도움말, 이용 약관을 열고 \u201c동의 안 함\u201d을 선택하십시오. 그때부터 Serelux는 사용 이벤트를 기록하거나 보내지 않으며 시스템 설정으로 지역을 정하고, 아직 보"
+              "내지 않은 사용 이벤트는 컴퓨터에서 삭제됩니다. 같은 곳에서 언제든지 다시 동의할 수 있습니다."),
         ("h", "6. 사용자의 권리"),
         ("p", "사용자는 Corvane에 자신의 데이터 열람, 정정 또는 삭제를 요청할 수 있으며 개인정보 보호 기관에 민원을 "
               "제기할 수 있습니다. 설정의 도움말 탭에 있는 지원 항목을 이용하십시오. Serelux가 컴퓨터에 저장한 "
@@ -754,27 +808,36 @@ WORDS["ru"] = {
                 "Ваш отчёт об использовании: время у экрана, сделанные перерывы, время со сниженным синим светом "
                 "и число напоминаний об освещении и расстоянии, по дням, для страниц отчёта.",
                 "Ваши ответы на лицензионное соглашение и эту политику с версией каждого текста.",
-                "Случайный идентификатор установки, создаваемый Serelux.",
+                "Случайный идентификатор установки, который Serelux создаёт, когда после вашего согласия "
+                "записывает первое событие использования. В общем для программ Corvane файле настроек — общий "
+                "идентификатор программ Corvane: тот, что первой сохранила там другая программа Corvane, а "
+                "иначе идентификатор Serelux.",
                 "Время последней проверки обновлений и установщик, который вы решили загрузить.",
-                "События использования, ещё не дошедшие до сервера статистики, в файле, который хранится, пока "
-                "сервер их не примет."]),
+                "События использования, ещё не дошедшие до сервера статистики, в файле, который хранится, "
+                "пока сервер их не примет или вы не отзовёте согласие."]),
         ("h", "2. Статистика использования (только с вашего согласия)"),
         ("p", "Когда вы пользуетесь Serelux, программа записывает событие и отправляет его на сервер статистики "
               "Corvane. Событие содержит:"),
         ("ul", ["что вы сделали: раздел и действие, например запуск таймера, включение напоминания, изменение "
-                "настройки, открытие отчёта, проверка обновлений;",
+                "настройки, открытие отчёта, проверка обновлений; в конце каждого сеанса — сколько времени "
+                "работал Serelux;",
                 "время события: ваши местные дата и время;",
-                "случайный идентификатор установки, платформу, название модели вашего компьютера и версию "
-                "Serelux;",
-                "название модели и серийный номер текущего монитора, названия подключённых мониторов и активный "
-                "цветовой режим;",
+                "два идентификатора: случайный идентификатор установки Serelux и общий идентификатор программ "
+                "Corvane (см. раздел 1);",
+                "платформу, название модели вашего компьютера и версию Serelux;",
+                "название модели и серийный номер текущего монитора, названия и число подключённых мониторов "
+                "и активный цветовой режим;",
                 "подробности действия: откуда запущен таймер, режим перерыва, повтор и длительность перерыва; "
-                "значения яркости, громкости и уровня снижения синего света; выбранные тему, язык или звуковой "
-                "параметр;",
-                "еженедельные и ежемесячные сводки вашего отчёта: время у экрана, доля сделанных перерывов, время "
-                "со сниженным синим светом и число напоминаний об освещении;",
-                "языковые и региональные настройки вашей системы и, когда они известны, вашу страну и город по "
-                "результатам определения региона."]),
+                "значения яркости, громкости и уровня снижения синего света; выбранные тему, язык или "
+                "звуковой параметр; вашу цель по времени у экрана;",
+                "показатели вашего отчёта: каждый день — время у экрана, долю времени со сниженным синим "
+                "светом и долю сделанных перерывов за день (сегодняшние показатели или после полуночи "
+                "вчерашние); каждую неделю — время у экрана и долю сделанных перерывов; каждый месяц — время "
+                "у экрана, время со сниженным синим светом, число напоминаний об освещении и о расстоянии и "
+                "долю сделанных перерывов;",
+                "языковые и региональные настройки вашей системы и, когда они известны, вашу страну и город "
+                "по результатам определения региона;",
+                "номер сайта статистики Corvane для вашего региона и ключ доступа программы к нему."]),
         ("p", "Corvane использует эти события, чтобы понимать, как используется Serelux, и улучшать его."),
         ("h", "3. Определение региона (только с вашего согласия)"),
         ("p", "Чтобы выбрать ближайшие серверы Corvane, Serelux спрашивает у службы IP-геолокации, к какой стране "
@@ -783,15 +846,16 @@ WORDS["ru"] = {
               "использования. Без вашего согласия Serelux определяет регион по региональной настройке системы и "
               "ничего не отправляет."),
         ("h", "4. Проверка обновлений"),
-        ("p", "Serelux спрашивает у службы обновлений Corvane, есть ли новая версия: при запуске, если включены "
-              "автоматические обновления, и когда вы выбираете \u00abПроверить обновления\u00bb. Запрос содержит "
-              "название и версию программы, язык системы и подпись с отметкой времени и не содержит личных "
-              "идентификаторов. Автоматические обновления отключаются на вкладке \u00abСправка\u00bb настроек."),
+        ("p", "Serelux спрашивает у службы обновлений Corvane, есть ли новая версия: при запуске, если "
+              "включены автоматические обновления, и когда вы выбираете «Проверить обновления». Запрос "
+              "содержит название и версию программы, название модели вашего компьютера, язык системы и "
+              "подпись с отметкой времени и не содержит личных идентификаторов. Автоматические обновления "
+              "отключаются на вкладке «Справка» настроек."),
         ("h", "5. Отзыв согласия"),
-        ("p", "Откройте \u00abНастройки\u00bb, \u00abСправка\u00bb, \u00abУсловия использования\u00bb и "
-              "выберите \u00abНе согласен\u00bb. После этого Serelux не записывает и не отправляет события "
-              "использования и определяет регион по настройкам системы. Снова дать согласие можно в любое время "
-              "там же."),
+        ("p", "Откройте «Настройки», «Справка», «Условия использования» и выберите «Не согласен». После этого "
+              "Serelux не записывает и не отправляет события использования и определяет регион по настройкам "
+              "системы, а ещё не отправленные события использования удаляются с вашего компьютера. Снова дать "
+              "согласие можно в любое время там же."),
         ("h", "6. Ваши права"),
         ("p", "Вы можете запросить у Corvane доступ к своим данным, их исправление или удаление, а также подать "
               "жалобу в орган по защите данных. Воспользуйтесь пунктом \u00abПоддержка\u00bb на вкладке "
@@ -843,31 +907,33 @@ WORDS["zh"] = {
         ("ul", ["您的设置：主题、语言、声音、计时器、提醒、启动和窗口选项。",
                 "您的使用报告：每天的屏幕使用时间、休息次数、低蓝光时长以及光线和距离提醒的次数，供报告页面使用。",
                 "您对许可协议和本政策的回答，以及各文本的版本。",
-                "Serelux 生成的随机安装标识符。",
+                "随机安装标识符，由 Serelux 在您同意后记录第一个使用事件时生成。在 Corvane 各程序共用的设置文件中，保存 Corvane 各程序共享的标识符：即另一个 Corvane 程"
+                "序最先存入的标识符，若没有则为 Serelux 自己的标识符。",
                 "上次检查更新的时间，以及您选择下载的安装程序。",
-                "尚未送达统计服务器的使用事件，保存在一个文件中，直到服务器接收为止。"]),
+                "尚未送达统计服务器的使用事件，保存在一个文件中，直到服务器接收或您撤回同意为止。"]),
         ("h", "2. 使用统计（仅在您同意后）"),
         ("p", "当您使用 Serelux 时，它会记录事件并发送到 Corvane 的统计服务器。一个事件包含："),
-        ("ul", ["您的操作：所属功能和动作，例如启动计时器、开启提醒、更改设置、打开报告、检查更新；",
+        ("ul", ["您的操作：所属功能和动作，例如启动计时器、开启提醒、更改设置、打开报告、检查更新；每次运行结束时 Serelux 运行了多长时间；",
                 "事件时间：您当地的日期和时间；",
-                "随机安装标识符、平台、您计算机的型号名称和 Serelux 版本；",
-                "当前显示器的型号名称和序列号、已连接显示器的名称以及当前色彩模式；",
-                "操作详情：计时器从何处启动、休息模式、重复设置和休息时长；亮度、音量和低蓝光级别等数值；所选的"
-                "主题、语言或声音选项；",
-                "使用报告的每周和每月汇总：屏幕使用时间、休息达成率、低蓝光时长和光线提醒次数；",
-                "系统的语言和地区设置，以及在已知时由地区判定得到的国家和城市。"]),
+                "两个标识符：Serelux 的随机安装标识符和 Corvane 各程序共享的标识符（见第 1 节）；",
+                "平台、您计算机的型号名称和 Serelux 版本；",
+                "当前显示器的型号名称和序列号、已连接显示器的名称和数量以及当前色彩模式；",
+                "操作详情：计时器从何处启动、休息模式、重复设置和休息时长；亮度、音量和低蓝光级别等数值；所选的主题、语言或声音选项；您的屏幕使用时间目标；",
+                "使用报告中的数据：每天，当天的屏幕使用时间、低蓝光时长占比和休息达成率（今天的数据，或过了午夜后昨天的数据）；每周，屏幕使用时间和休息达成率；每月，屏幕使用时间、低蓝光时长、光线提醒和距"
+                "离提醒次数以及休息达成率；",
+                "系统的语言和地区设置，以及在已知时由地区判定得到的国家和城市；",
+                "您所在地区对应的 Corvane 统计站点编号以及程序访问该站点的密钥。"]),
         ("p", "Corvane 使用这些事件来了解 Serelux 的使用情况并加以改进。"),
         ("h", "3. 地区判定（仅在您同意后）"),
         ("p", "为选择最近的 Corvane 服务器，Serelux 会向 IP 地理位置服务查询您的互联网地址所属的国家和城市。查询结果"
               "（您的互联网地址、国家、城市和大致坐标）只保留在程序内存中；国家和城市会附加到使用事件中。未经您同意时，"
               "Serelux 根据系统的地区设置判定地区，不发送任何内容。"),
         ("h", "4. 检查更新"),
-        ("p", "开启自动更新时，Serelux 会在启动时向 Corvane 的更新服务查询是否有新版本；当您选择\u201c检查更新\u201d"
-              "时也会查询。请求包含程序名称和版本、系统语言以及带时间戳的签名，不含任何个人标识。可在设置的\u201c帮助"
-              "\u201d选项卡中关闭自动更新。"),
+        ("p", "开启自动更新时，Serelux 会在启动时向 Corvane 的更新服务查询是否有新版本；当您选择\u201c检查更新\u201d时也会查询。请求包含程序名称和版本、您计算机的型号名称、系统语言以及带时间戳的签"
+              "名，不含任何个人标识。可在设置的\u201c帮助\u201d选项卡中关闭自动更新。"),
         ("h", "5. 撤回同意"),
-        ("p", "打开\u201c设置\u201d\u2192\u201c帮助\u201d\u2192\u201c使用条款\u201d，选择\u201c不同意\u201d。此后 "
-              "Serelux 不再记录或发送使用事件，并根据系统设置判定地区。您可以随时在同一位置重新同意。"),
+        ("p", "打开\u201c设置\u201d→\u201c帮助\u201d→\u201c使用条款\u201d，选择\u201c不同意\u201d。此后 Serelux 不再记录或发送使用事件，并根据系统设置判定地区；尚未发送的使用事件将从您的计算机中删除。您可以随时在同一位置重新同"
+              "意。"),
         ("h", "6. 您的权利"),
         ("p", "您可以要求 Corvane 提供、更正或删除与您有关的数据，也可以向数据保护机构投诉。请使用设置中\u201c帮助"
               "\u201d选项卡里的\u201c支持\u201d。要删除 Serelux 保存在您计算机上的所有内容，请卸载它并删除其设置。"),
@@ -917,31 +983,32 @@ WORDS["zh_TW"] = {
         ("ul", ["您的設定：主題、語言、聲音、計時器、提醒、啟動與視窗選項。",
                 "您的使用報告：每天的螢幕使用時間、休息次數、低藍光時長，以及光線與距離提醒的次數，供報告頁面使用。",
                 "您對授權合約與本政策的回答，以及各文本的版本。",
-                "Serelux 產生的隨機安裝識別碼。",
+                "隨機安裝識別碼，由 Serelux 在您同意後記錄第一個使用事件時產生。在 Corvane 各程式共用的設定檔中，保存 Corvane 各程式共享的識別碼：即另一個 Corvane 程式"
+                "最先存入的識別碼，若沒有則為 Serelux 自己的識別碼。",
                 "上次檢查更新的時間，以及您選擇下載的安裝程式。",
-                "尚未送達統計伺服器的使用事件，保存在一個檔案中，直到伺服器接收為止。"]),
+                "尚未送達統計伺服器的使用事件，保存在一個檔案中，直到伺服器接收或您撤回同意為止。"]),
         ("h", "2. 使用統計（僅在您同意後）"),
         ("p", "當您使用 Serelux 時，它會記錄事件並傳送到 Corvane 的統計伺服器。一個事件包含："),
-        ("ul", ["您的操作：所屬功能與動作，例如啟動計時器、開啟提醒、變更設定、開啟報告、檢查更新；",
+        ("ul", ["您的操作：所屬功能與動作，例如啟動計時器、開啟提醒、變更設定、開啟報告、檢查更新；每次執行結束時 Serelux 執行了多長時間；",
                 "事件時間：您當地的日期與時間；",
-                "隨機安裝識別碼、平台、您電腦的型號名稱與 Serelux 版本；",
-                "目前螢幕的型號名稱與序號、已連接螢幕的名稱，以及目前的色彩模式；",
-                "操作詳情：計時器從何處啟動、休息模式、重複設定與休息時長；亮度、音量與低藍光等級等數值；所選的"
-                "主題、語言或聲音選項；",
-                "使用報告的每週與每月摘要：螢幕使用時間、休息達成率、低藍光時長與光線提醒次數；",
-                "系統的語言與地區設定，以及在已知時由地區判定得到的國家與城市。"]),
+                "兩個識別碼：Serelux 的隨機安裝識別碼與 Corvane 各程式共享的識別碼（見第 1 節）；",
+                "平台、您電腦的型號名稱與 Serelux 版本；",
+                "目前螢幕的型號名稱與序號、已連接螢幕的名稱與數量，以及目前的色彩模式；",
+                "操作詳情：計時器從何處啟動、休息模式、重複設定與休息時長；亮度、音量與低藍光等級等數值；所選的主題、語言或聲音選項；您的螢幕使用時間目標；",
+                "使用報告中的數據：每天，當天的螢幕使用時間、低藍光時長占比與休息達成率（今天的數據，或過了午夜後昨天的數據）；每週，螢幕使用時間與休息達成率；每月，螢幕使用時間、低藍光時長、光線提醒與距"
+                "離提醒次數以及休息達成率；",
+                "系統的語言與地區設定，以及在已知時由地區判定得到的國家與城市；",
+                "您所在地區對應的 Corvane 統計網站編號，以及程式存取該網站的金鑰。"]),
         ("p", "Corvane 使用這些事件來了解 Serelux 的使用情形並加以改善。"),
         ("h", "3. 地區判定（僅在您同意後）"),
         ("p", "為選擇最近的 Corvane 伺服器，Serelux 會向 IP 地理位置服務查詢您的網際網路位址所屬的國家與城市。查詢結果"
               "（您的網際網路位址、國家、城市與大約座標）只保留在程式記憶體中；國家與城市會附加到使用事件中。未經您同意"
               "時，Serelux 依系統的地區設定判定地區，不傳送任何內容。"),
         ("h", "4. 檢查更新"),
-        ("p", "開啟自動更新時，Serelux 會在啟動時向 Corvane 的更新服務查詢是否有新版本；當您選擇「檢查更新」時也會"
-              "查詢。請求包含程式名稱與版本、系統語言以及含時間戳記的簽章，不含任何個人識別資訊。可在設定的「說明」"
-              "分頁中關閉自動更新。"),
+        ("p", "開啟自動更新時，Serelux 會在啟動時向 Corvane 的更新服務查詢是否有新版本；當您選擇「檢查更新」時也會查詢。請求包含程式名稱與版本、您電腦的型號名稱、系統語言以及含時間戳記的簽"
+              "章，不含任何個人識別資訊。可在設定的「說明」分頁中關閉自動更新。"),
         ("h", "5. 撤回同意"),
-        ("p", "開啟「設定」\u2192「說明」\u2192「使用條款」，選擇「不同意」。此後 Serelux 不再記錄或傳送使用事件，"
-              "並依系統設定判定地區。您可以隨時在同一位置重新同意。"),
+        ("p", "開啟「設定」→「說明」→「使用條款」，選擇「不同意」。此後 Serelux 不再記錄或傳送使用事件，並依系統設定判定地區；尚未傳送的使用事件將從您的電腦中刪除。您可以隨時在同一位置重新同意。"),
         ("h", "6. 您的權利"),
         ("p", "您可以要求 Corvane 提供、更正或刪除與您有關的資料，也可以向資料保護機關申訴。請使用設定中「說明」分頁"
               "裡的「支援」。若要刪除 Serelux 保存在您電腦上的所有內容，請解除安裝並刪除其設定。"),

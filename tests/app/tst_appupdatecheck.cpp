@@ -1,5 +1,6 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "ScriptedHttpServer.h"
 #include "SereloAppUpdate.h"
 #include "SimulatedDisplays.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void requestCarriesTheBuild();
     void unreachableServiceFallsBackToADownloadedPackage_data();
     void unreachableServiceFallsBackToADownloadedPackage();
+    void unconfiguredServiceIsNotAsked_data();
+    void unconfiguredServiceIsNotAsked();
     void endOfLifeMonitorIsNotOffered();
     void openCheckIsAskedAgain();
     void latestUpdateIsKept();
@@ -146,8 +149,11 @@ void tst_AppUpdateCheck::serviceReply_data()
     }
     row("unknown code", {{"result_code", 9904}})
         << MovrelAppUpdate::StateFailed << MovrelAppUpdate::StatusUnknown << true;
+    // A reply that cannot be read ends the check: the user may ask again at once.
     QTest::newRow("no JSON") << QByteArray("<html>busy</html>") << MovrelAppUpdate::StateFailed
-                             << MovrelAppUpdate::StatusUnknown << true;
+                             << MovrelAppUpdate::StatusUnknown << false;
+    QTest::newRow("JSON but no object") << QByteArray("[1, 2]") << MovrelAppUpdate::StateFailed
+                                        << MovrelAppUpdate::StatusUnknown << false;
     const QJsonObject update{{"versionName", "1.3.0"},
                              {"downloadLink", "https%3A%2F%2Fupdates.invalid%2Fpkgs%2FSereluxSetup-1.3.0.tar.gz"}};
     row("newer version", {{"result_code", "9906"}, {"getUpdateList", update}})
@@ -242,6 +248,43 @@ void tst_AppUpdateCheck::unreachableServiceFallsBackToADownloadedPackage()
                                                                                    : MovrelAppUpdate::StateFailed);
     QCOMPARE(update.version(), version);
     QVERIFY(!update.checking());
+}
+
+void tst_AppUpdateCheck::unconfiguredServiceIsNotAsked_data()
+{
+    QTest::addColumn<QStringList>("packages");
+    QTest::addColumn<MovrelAppUpdate::Status>("status");
+
+    QTest::newRow("none") << QStringList() << MovrelAppUpdate::StatusNetworkError;
+    QTest::newRow("newer") << QStringList{"SereluxSetup-1.3.0.tar.gz"} << MovrelAppUpdate::StatusNewVersionDownloaded;
+}
+
+// A build without the service's address ends its checks as if the service were out of
+// reach, with one line in the log instead of failed requests.
+void tst_AppUpdateCheck::unconfiguredServiceIsNotAsked()
+{
+    QFETCH(QStringList, packages);
+    QFETCH(MovrelAppUpdate::Status, status);
+
+    for (const QString &package : packages)
+        QVERIFY(writeFile(m_folder->filePath(package), "package"));
+    XEnvironment::setVar(QStringLiteral("ota.api"), QString());
+    const qsizetype before = m_server.requests().size();
+    SereluxTest::LogCapture log;
+
+    SereloAppUpdate update;
+    useFolder(update);
+    for (int check = 0; check < 2; ++check) {
+        update.checkUpdate();
+        QVERIFY(waitForVerdict(update));
+        QCOMPARE(update.status(), status);
+        QVERIFY(!update.checking());
+    }
+    QCOMPARE(m_server.requests().size(), before);
+    QVERIFY2(log.messages(QStringLiteral("[FAIL]")).isEmpty(), qPrintable(log.messages().join(QLatin1Char('\n'))));
+    // Said once in a run, by its first check, not at every check.
+    const QString notConfigured = QStringLiteral("online service ota.api not configured");
+    QCOMPARE(log.messages(notConfigured).size(), QTest::currentDataTag() == QLatin1String("none") ? 1 : 0);
 }
 
 void tst_AppUpdateCheck::endOfLifeMonitorIsNotOffered()

@@ -1,4 +1,6 @@
+#include "AnalyticsFixture.h"
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "MovrelAnalytics.h"
 #include "SereloDataCollection.h"
 #include "SimulatedDisplays.h"
@@ -10,6 +12,7 @@
 #include "XPlatform.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +20,11 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
+#include <QTextDocument>
+#include <QUrlQuery>
 
 #include <functional>
 #include <memory>
@@ -137,6 +144,11 @@ private Q_SLOTS:
     void launchDuration();
     void sharedClientIdentifier_data();
     void sharedClientIdentifier();
+    void identifierMadeAtTheFirstEventWithConsent_data();
+    void identifierMadeAtTheFirstEventWithConsent();
+    void withdrawalRemovesWhatWaits_data();
+    void withdrawalRemovesWhatWaits();
+    void everyFieldIsNamedInThePrivacyText();
     void callsFromQml();
     void detectedDevicesAfterEnumeration();
 
@@ -148,9 +160,12 @@ void tst_DataCollection::initTestCase()
 {
     SystemContext::initialize();
     QSettings().setValue(QStringLiteral("Analytics/uuid"), OwnIdentifier);
+    SereluxTest::LogCapture log;
     SystemContext::getInstance();
     // The first lookup starts by itself; the tests run their own after it.
     QTRY_VERIFY_WITH_TIMEOUT(SrServerLocation::instance()->initialChecked(), TimeoutMs);
+    // So does the application of the stored refusal, which clears the analytics files.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[consent]")).isEmpty(), TimeoutMs);
     m_front = std::make_unique<FrontRecorder>();
 }
 
@@ -181,6 +196,8 @@ void tst_DataCollection::nothingWithoutConsent()
     collection.setDataCollection(true);
     QVERIFY(backend->isRunning());
     fireMarker(collection);
+    // Sent before the withdrawal, which would drop it while it waits for the location.
+    QVERIFY(locate());
     collection.setDataCollection(false);
     QVERIFY(!backend->isRunning());
     calls();
@@ -330,6 +347,201 @@ void tst_DataCollection::sharedClientIdentifier()
     QCOMPARE(QSettings(makerStorePath(), QSettings::NativeFormat).value(QStringLiteral("UUID")).toString(), expected);
     // The application's own setting is not rewritten.
     QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), OwnIdentifier);
+}
+
+void tst_DataCollection::identifierMadeAtTheFirstEventWithConsent_data()
+{
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("first of the maker's programs") << QString();
+    QTest::newRow("another program stored one") << QStringLiteral("7D0C3B52-2F5E-4C0A-9E61-0B7A52F4C9D1");
+}
+
+void tst_DataCollection::identifierMadeAtTheFirstEventWithConsent()
+{
+    QFETCH(QString, stored);
+
+    const QString ownKey = QStringLiteral("Analytics/uuid");
+    QSettings().remove(ownKey);
+    QFile::remove(makerStorePath());
+    if (!stored.isEmpty())
+        QSettings(makerStorePath(), QSettings::NativeFormat).setValue(QStringLiteral("UUID"), stored);
+    const auto makerStored = [] {
+        return QSettings(makerStorePath(), QSettings::NativeFormat).value(QStringLiteral("UUID")).toString();
+    };
+
+    Dc collection;
+    collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_START);
+    fireMarker(collection);
+    collection.setDataCollection(true);
+    // Neither being made, nor events without consent, nor the consent alone store one.
+    QVERIFY(!QSettings().contains(ownKey));
+    QCOMPARE(makerStored(), stored);
+
+    fireMarker(collection);
+    QVERIFY(locate());
+    QVERIFY(m_front->waitFor(MarkerAction));
+    const QString sent = m_front->take().constLast().props.value(QStringLiteral("dimension1")).toString();
+    if (stored.isEmpty()) {
+        QCOMPARE(sent.size(), 36);
+        QCOMPARE(QSettings().value(ownKey).toString(), sent);
+    } else {
+        QCOMPARE(sent, stored);
+        // The maker's identifier serves: the program needs none of its own for it.
+        QVERIFY(!QSettings().contains(ownKey));
+    }
+    QCOMPARE(makerStored(), sent);
+
+    QFile::remove(makerStorePath());
+    QSettings().setValue(ownKey, OwnIdentifier);
+}
+
+void tst_DataCollection::withdrawalRemovesWhatWaits_data()
+{
+    QTest::addColumn<QList<bool>>("consents");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QStringList>("sent");
+
+    const QString waited = QStringLiteral("checkforupdates");
+    QTest::newRow("given") << QList<bool>{true} << false << QStringList{waited, MarkerAction};
+    QTest::newRow("withdrawn") << QList<bool>{true, false} << true << QStringList{MarkerAction};
+    // The application context passes the stored refusal on at every start.
+    QTest::newRow("found withdrawn at start") << QList<bool>{false} << true << QStringList{MarkerAction};
+}
+
+// Events waiting for the location and hits on disk from a consent that is gone would be
+// sent once the user agrees again.
+void tst_DataCollection::withdrawalRemovesWhatWaits()
+{
+    QFETCH(QList<bool>, consents);
+    QFETCH(bool, removed);
+    QFETCH(QStringList, sent);
+
+    QStringList files;
+    for (const QString &name : {QStringLiteral("MatomoAnalytics.log"), QStringLiteral("GoogleAnalytics.log")}) {
+        const QString path = XEnvironment::homeDirPath() + QLatin1Char('/') + name;
+        files << path << path + QStringLiteral(".old");
+    }
+    QDir().mkpath(XEnvironment::homeDirPath());
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("e_a=timer_start&e_c=timer&dimension5=SN0001\n");
+    }
+
+    Dc collection;
+    for (bool consent : consents) {
+        collection.setDataCollection(consent);
+        if (consent)
+            collection.update(Dc::CHECKFORUPDATES, QStringLiteral("waiting"));
+    }
+    for (const QString &path : files)
+        QCOMPARE(QFile::exists(path), !removed);
+
+    collection.setDataCollection(true);
+    fireMarker(collection);
+    QVERIFY(locate());
+    QVERIFY(m_front->waitFor(MarkerAction));
+    QStringList actions;
+    for (const Hit &hit : m_front->take())
+        actions << hit.action;
+    QCOMPARE(actions, sent);
+    for (const QString &path : files)
+        QFile::remove(path);
+}
+
+// The privacy text names everything a hit of the program carries: each field is tied
+// to the words that name it, and every field the program's events put into a hit must
+// be in this table.
+void tst_DataCollection::everyFieldIsNamedInThePrivacyText()
+{
+    const QMap<QString, QString> namedBy{
+        // Marks a hit for recording: tells nothing, but goes to the statistics server.
+        {QStringLiteral("rec"), QStringLiteral("Corvane's statistics server")},
+        {QStringLiteral("idsite"), QStringLiteral("the number of Corvane's statistics site")},
+        {QStringLiteral("lang"), QStringLiteral("the language and region setting of your system")},
+        {QStringLiteral("country"), QStringLiteral("your country and city")},
+        {QStringLiteral("cdt"), QStringLiteral("the time of the event")},
+        {QStringLiteral("_id"), QStringLiteral("the random installation identifier of Serelux")},
+        {QStringLiteral("e_c"), QStringLiteral("the area and action")},
+        {QStringLiteral("e_a"), QStringLiteral("the area and action")},
+        {QStringLiteral("e_n"), QStringLiteral("details of the action")},
+        {QStringLiteral("e_v"), QStringLiteral("values such as brightness")},
+        {QStringLiteral("dimension1"), QStringLiteral("the identifier shared by Corvane's programs")},
+        {QStringLiteral("dimension2"), QStringLiteral("the platform")},
+        {QStringLiteral("dimension3"), QStringLiteral("the model name of your computer")},
+        {QStringLiteral("dimension4"), QStringLiteral("the Serelux version")},
+        {QStringLiteral("dimension5"), QStringLiteral("serial number of the current monitor")},
+        {QStringLiteral("dimension6"), QStringLiteral("the model name and serial number of the current monitor")},
+        {QStringLiteral("dimension7"), QStringLiteral("the names and number of the connected monitors")},
+        {QStringLiteral("dimension8"), QStringLiteral("the active colour mode")},
+        {QStringLiteral("dimension9"), QStringLiteral("where the timer was started")},
+        {QStringLiteral("dimension10"), QStringLiteral("break mode")},
+        {QStringLiteral("dimension11"), QStringLiteral("details of the action")},
+        {QStringLiteral("dimension12"), QStringLiteral("your local date and time")},
+        {QStringLiteral("dimension13"), QStringLiteral("your country and city")},
+        {QStringLiteral("city"), QStringLiteral("your country and city")},
+    };
+    // Names of events that carry figures rather than an action of the user.
+    const QMap<QString, QString> eventNames{
+        {QStringLiteral("usage_duration"), QStringLiteral("how long Serelux ran")},
+        {QStringLiteral("today"), QStringLiteral("today's figures")},
+        {QStringLiteral("yesterday"), QStringLiteral("yesterday's")},
+        {QStringLiteral("last_week"), QStringLiteral("every week")},
+        {QStringLiteral("last_month"), QStringLiteral("every month")},
+    };
+
+    QFile resource(QStringLiteral(":/gdpr/+Light/+en/gdpr.html"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(resource.readAll()));
+    const QString text = document.toPlainText().simplified();
+    for (const QString &words : namedBy.values() + eventNames.values())
+        QVERIFY2(text.contains(words), qPrintable(words));
+
+    // Every event the program can make, written by an active back end. Its uploads fail:
+    // the hits stay in its files.
+    const QString logPath = XEnvironment::homeDirPath() + QStringLiteral("/MatomoAnalytics.log");
+    const QStringList logPaths{logPath, logPath + QStringLiteral(".old")};
+    const auto hits = [&] { return SereluxTest::pendingHits(logPath) + SereluxTest::pendingHits(logPaths.last()); };
+    for (const QString &path : logPaths)
+        QFile::remove(path);
+    const QString apiKey = QStringLiteral("analytics.matomo.api");
+    const QString tokenKey = QStringLiteral("analytics.matomo.token");
+    XEnvironment::setVar(apiKey, QStringLiteral("https://127.0.0.1:9/matomo.php"));
+    XEnvironment::setVar(tokenKey, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    const auto unconfigure = qScopeGuard([&] {
+        XEnvironment::setVar(apiKey, QString());
+        XEnvironment::setVar(tokenKey, QString());
+    });
+    Dc collection;
+    collection.setDataCollection(true);
+    collection.fire(Dc::A_APP_LAUNCH, Dc::APP_LAUNCH_START);
+    for (int action = 0; action <= Dc::DISTANCE_REMINDER_TRYNOW; ++action) {
+        collection.fire(Dc::A_APP_LAUNCH, action);
+        collection.connectMonitor(action, QStringLiteral("name"));
+        collection.windowFunction(action);
+        collection.monitorFunction(action, QStringLiteral("name"), 1);
+        collection.sereloControl(action, QStringLiteral("1"), QStringLiteral("toolbar"), QStringLiteral("1"),
+                                 QStringLiteral("600"));
+        collection.reminder(action);
+        collection.systemSetting(action, QStringLiteral("name"), QStringLiteral("1"));
+        collection.update(action, QStringLiteral("name"));
+        collection.sereloReport(action, QStringLiteral("today"), QStringLiteral("1"));
+    }
+    const int events = 1 + 9 * (Dc::DISTANCE_REMINDER_TRYNOW + 1);
+    QVERIFY(locate());
+    QTRY_COMPARE_WITH_TIMEOUT(hits().size(), events, TimeoutMs);
+
+    QSet<QString> fields;
+    for (const QByteArray &line : hits()) {
+        for (const auto &item : QUrlQuery(QString::fromUtf8(line)).queryItems())
+            fields.insert(item.first);
+    }
+    for (const QString &field : fields)
+        QVERIFY2(namedBy.contains(field), qPrintable(QStringLiteral("%1 is not named").arg(field)));
+    for (const QString &path : logPaths)
+        QFile::remove(path);
 }
 
 // The interface names the actions by the enumerations and leaves out trailing arguments.

@@ -311,15 +311,18 @@ void tst_InterfaceResources::darkTextsDifferOnlyInColour()
 void tst_InterfaceResources::consentVersions_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("licence") << QStringLiteral(":/eula/eula.version");
-    QTest::newRow("privacy") << QStringLiteral(":/gdpr/gdpr.version");
+    QTest::addColumn<int>("version");
+    QTest::newRow("licence") << QStringLiteral(":/eula/eula.version") << 1;
+    // Raised when the privacy text came to name everything a usage event carries.
+    QTest::newRow("privacy") << QStringLiteral(":/gdpr/gdpr.version") << 2;
 }
 
 void tst_InterfaceResources::consentVersions()
 {
     QFETCH(QString, path);
+    QFETCH(int, version);
     bool isNumber = false;
-    QCOMPARE(resourceText(path).trimmed().toInt(&isNumber), 1);
+    QCOMPARE(resourceText(path).trimmed().toInt(&isNumber), version);
     QVERIFY(isNumber);
 }
 

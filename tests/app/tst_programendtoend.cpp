@@ -299,8 +299,8 @@ void tst_ProgramEndToEnd::verifyEndedWithTheConsentStored()
     QCOMPARE(m_program->exitCode(), 0);
 
     const std::unique_ptr<QSettings> settings = programSettings(*m_home);
-    QCOMPARE(settings->value(QStringLiteral("eulaVersion")).toInt(), 1);
-    QCOMPARE(settings->value(QStringLiteral("gdprVersion")).toInt(), 1);
+    QCOMPARE(settings->value(QStringLiteral("eulaVersion")).toInt(), shippedConsentVersion(QStringLiteral("eula")));
+    QCOMPARE(settings->value(QStringLiteral("gdprVersion")).toInt(), shippedConsentVersion(QStringLiteral("gdpr")));
     QCOMPARE(settings->value(QStringLiteral("gdprAgreed")).toBool(), true);
     QCOMPARE(settings->value(QStringLiteral("app/Disclaimer")).toBool(), true);
     const QStringList warnings = programWarnings(*m_home);

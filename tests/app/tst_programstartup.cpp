@@ -253,8 +253,10 @@ void tst_ProgramStartup::mainWindowStartsPastTheConsent()
 
     QQmlApplicationEngine engine;
     SystemContext *context = SystemContext::getInstance();
-    context->setSetting(QStringLiteral("eulaVersion"), 1);
-    context->setSetting(QStringLiteral("gdprVersion"), 1);
+    for (const QString text : {QStringLiteral("eula"), QStringLiteral("gdpr")}) {
+        const QUrl shipped(QStringLiteral("qrc:/%1/%1.version").arg(text));
+        context->setSetting(text + QStringLiteral("Version"), context->urlFileContent(shipped).trimmed().toInt());
+    }
     context->setEngine(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qml/"));
     // The models make their start-up reads on their own queues; the window's first frame

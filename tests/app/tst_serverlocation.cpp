@@ -1,5 +1,6 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "QueuedSignalSpy.h"
 #include "ScriptedHttpServer.h"
 #include "SrServerLocation.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
 
     void goingAwayDuringLookup();
     void localeDecidesWithoutNetwork();
+    void unconfiguredServiceIsNotAsked();
 
 private:
     // A lookup object as the program makes it at start-up, the consent applied at once.
@@ -264,6 +266,29 @@ void tst_ServerLocation::localeDecidesWithoutNetwork()
     QTRY_COMPARE_WITH_TIMEOUT(location->locationStatus(), SrServerLocation::LatandLon, DecisionTimeoutMs);
     QVERIFY(location->isWorldWide());
     QCOMPARE(m_server.requests().size(), requestsBefore + 1);
+}
+
+// A build without the service's address decides by the locale at once, with one line in
+// the log for the run instead of five failed requests per lookup.
+void tst_ServerLocation::unconfiguredServiceIsNotAsked()
+{
+    const QString address = XEnvironment::var(QStringLiteral("location.api")).toString();
+    XEnvironment::setVar(QStringLiteral("location.api"), QString());
+    const qsizetype requestsBefore = m_server.requests().size();
+    SereluxTest::LogCapture log;
+
+    const auto location = start(true);
+    QueuedSignalSpy updating(location.get(), &SrServerLocation::isUpdatingChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(location->initialChecked(), DecisionTimeoutMs);
+    location->tryUpdate();
+    // Two lookups, each signalling its start and its end.
+    QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 4, DecisionTimeoutMs);
+    QCOMPARE(location->locationStatus(), SrServerLocation::NoLocation);
+    QCOMPARE(location->countryCode(), QStringLiteral("CN"));
+    QCOMPARE(m_server.requests().size(), requestsBefore);
+    QCOMPARE(log.messages(QStringLiteral("online service location.api not configured")).size(), 1);
+    QVERIFY2(log.messages(QStringLiteral("[FAIL]")).isEmpty(), qPrintable(log.messages().join(QLatin1Char('\n'))));
+    XEnvironment::setVar(QStringLiteral("location.api"), address);
 }
 
 int main(int argc, char **argv)

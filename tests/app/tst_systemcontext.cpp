@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "LogCapture.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -251,18 +254,43 @@ private Q_SLOTS:
         QCOMPARE(stored(key.constData()).toString(), value.toString());
     }
 
+    void storedConsentIsAppliedLater_data()
+    {
+        QTest::addColumn<int>("answeredBehind");
+        QTest::addColumn<bool>("applied");
+
+        QTest::newRow("current privacy text") << 0 << true;
+        // A consent to an older text waits for the answer to the one shipped now.
+        QTest::newRow("older privacy text") << 1 << false;
+    }
+
     void storedConsentIsAppliedLater()
     {
+        QFETCH(int, answeredBehind);
+        QFETCH(bool, applied);
+
+        QFile shipped(QStringLiteral(":/gdpr/gdpr.version"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        store("gdprVersion", shipped.readAll().trimmed().toInt() - answeredBehind);
         store("app/Disclaimer", true);
         SrServerLocation::instance()->setQueryWithIpEnabled(false);
+        SereluxTest::LogCapture log;
         SystemContext context;
         QSignalSpy changed(&context, &SystemContext::isDisclaimerChanged);
         // Nothing can reach the GUI thread before it runs its event loop again.
         QVERIFY(!context.isDisclaimer());
-        QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), 10000);
-        QCOMPARE(changed.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[consent]")).isEmpty(), 10000);
+        QCOMPARE(context.isDisclaimer(), applied);
+        QCOMPARE(changed.size(), applied ? 1 : 0);
         // The consent reaches the region lookup.
-        QVERIFY(SrServerLocation::instance()->queryWithIpEnabled());
+        QCOMPARE(SrServerLocation::instance()->queryWithIpEnabled(), applied);
+        QCOMPARE(stored("app/Disclaimer").toBool(), true);
+
+        // A refusal replaces the stored consent, also one that was held back.
+        context.setDisclaimer(false);
+        QVERIFY(!context.isDisclaimer());
+        QCOMPARE(stored("app/Disclaimer").toBool(), false);
+        QVERIFY(!SrServerLocation::instance()->queryWithIpEnabled());
     }
 
     void autoStartRegistersTheLoginItem()
@@ -389,6 +417,52 @@ private Q_SLOTS:
         QVERIFY(!context.monitorReconnect());
         // The reconnected monitor's settings are read again, which restarts the sensor polling.
         QTRY_COMPARE_WITH_TIMEOUT(pollingRestart.size(), 1, ListTimeoutMs);
+    }
+
+    // A monitor that does not answer may be waking up or may never answer: the list
+    // takes it in after its first read rather than after the seconds of its whole test,
+    // and its values follow once it answers.
+    void silentMonitorHoldsUpTheListForOneReadOnly()
+    {
+        Monitors attached({"sensors:ANSWERS", "sensors:SILENT"});
+        const std::shared_ptr<SimulatedMonitor> silent = attached.monitors.at(1);
+        silent->failNextTransfers(SimulatedMonitor::BusFault::NotAcknowledged, INT_MAX);
+        SystemContext context;
+        QVERIFY(buildList(context));
+        const QList<SrMonitorModel *> list = context.monitorModelList();
+        QCOMPARE(serialsOf(list), (QStringList{"ANSWERS", QString()}));
+        QVERIFY(list.at(0)->isStartedUp());
+        QVERIFY(!list.at(1)->isStartedUp());
+
+        silent->failNextTransfers(SimulatedMonitor::BusFault::NotAcknowledged, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(list.at(1)->isStartedUp(), ListTimeoutMs);
+        QCOMPARE(list.at(1)->serialNumber(), QStringLiteral("SILENT"));
+        QCOMPARE(list.at(1)->displayBrightness(), silent->feature(0x10).value().current);
+        QCOMPARE(context.monitorModelList(), list);
+    }
+
+    // A replaced model whose monitor does not answer gives up its start-up test: its
+    // deletion, on the GUI thread, waits for its queue, which would otherwise be busy
+    // with the test's eleven reads and their pauses.
+    void replacedSilentModelGivesUpItsTest()
+    {
+        Monitors attached({"sensors:SILENT"});
+        const std::shared_ptr<SimulatedMonitor> silent = attached.monitors.at(0);
+        silent->failNextTransfers(SimulatedMonitor::BusFault::NotAcknowledged, INT_MAX);
+        SystemContext context;
+        QVERIFY(buildList(context));
+        const QPointer<SrMonitorModel> replaced = context.monitorModelList().constFirst();
+        QVERIFY(!replaced->isStartedUp());
+
+        silent->setConnected(false);
+        QVERIFY(buildList(context));
+        QTRY_VERIFY_WITH_TIMEOUT(replaced.isNull(), ListTimeoutMs);
+        const QList<SimulatedMonitor::Transfer> transfers = silent->transfers();
+        const auto versionReads = std::count_if(transfers.cbegin(), transfers.cend(), [](const auto &transfer) {
+            return transfer.sent.size() > 3 && quint8(transfer.sent.at(3)) == 0xDF;
+        });
+        constexpr int WholeTest = 11 * 10; // reads of the test, tries of a read
+        QVERIFY2(versionReads < WholeTest, qPrintable(QString::number(versionReads)));
     }
 
     void readyToQuitWaitsForTheVolumeWrite()

@@ -30,7 +30,9 @@ const QStringList KeptNames{
     QStringLiteral("Español"), QStringLiteral("русский"), QStringLiteral("日本語"), QStringLiteral("한국어"),
     QStringLiteral("繁體中文"), QStringLiteral("简体中文"), QStringLiteral("Italiano"), QStringLiteral("HDR"),
     QStringLiteral("Vividra"), QStringLiteral("Folivo"), QStringLiteral("Rec. 709"), QStringLiteral("RPG"),
-    QStringLiteral("sRGB")};
+    QStringLiteral("sRGB"),
+    // The confirm buttons of the device-selection screen and the device-not-found dialog.
+    QStringLiteral("OK")};
 
 // Calls whose text arguments are translated (QML and native).
 const QStringList TranslatingCalls{QStringLiteral("qsTr"), QStringLiteral("qsTranslate"), QStringLiteral("QT_TR_NOOP"),
@@ -228,8 +230,8 @@ void tst_VisibleTexts::untranslatedFound_data()
     QTest::newRow("one branch plain") << "Label {\n    text: busy ? qsTr(\"Wait\")\n               : \"Done\"\n}"
                                       << QStringList{"line 2: text: \"Done\""};
     QTest::newRow("joined to a value") << "Label { text: \"V\" + version }" << QStringList{"line 1: text: \"V\""};
-    QTest::newRow("control's own property") << "Popup { rightButtonText: \"OK\" }"
-                                            << QStringList{"line 1: rightButtonText: \"OK\""};
+    QTest::newRow("control's own property") << "Popup { rightButtonText: \"Save\" }"
+                                            << QStringList{"line 1: rightButtonText: \"Save\""};
     QTest::newRow("own property in lower case") << "Tile { toolTiptext: \"Mode\" }"
                                                 << QStringList{"line 1: toolTiptext: \"Mode\""};
     QTest::newRow("a context is no text") << "Item { appContext: lookup(\"Mode\") ? a : \"Mode\" }" << QStringList();

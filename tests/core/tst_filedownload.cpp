@@ -280,6 +280,7 @@ void tst_FileDownload::failures_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<qint64>("temporaryLeft"); // -1: none
+    QTest::addColumn<qint64>("maximumSize"); // 0: none
 
     const QByteArray body = sampleBody(5000);
     HttpReply notFound = plainReply("<html>not here</html>");
@@ -292,15 +293,47 @@ void tst_FileDownload::failures_data()
     HttpReply shortRange = withHeader(plainReply(body.left(2000)), "Content-Range", "bytes 0-4999/5000");
     shortRange.status = 206;
 
-    QTest::newRow("404, error page not kept") << notFound << QString() << -203 << QString() << qint64(-1);
-    QTest::newRow("204 passed on") << noContent << QString() << 204 << QStringLiteral("Status 204") << qint64(-1);
+    QTest::newRow("404, error page not kept") << notFound << QString() << -203 << QString() << qint64(-1) << qint64(0);
+    QTest::newRow("204 passed on") << noContent << QString() << 204 << QStringLiteral("Status 204") << qint64(-1)
+                                   << qint64(0);
     QTest::newRow("bad content-range") << badRange << QString() << -902
-                                       << QStringLiteral("invalid content-range: bytes oops") << qint64(-1);
+                                       << QStringLiteral("invalid content-range: bytes oops") << qint64(-1) << qint64(0);
     QTest::newRow("md5 in upper case") << plainReply(body) << md5Of(body).toUpper() << -902
-                                       << QStringLiteral("invalid md5") << qint64(-1);
+                                       << QStringLiteral("invalid md5") << qint64(-1) << qint64(0);
     QTest::newRow("short of announced size") << shortRange << QString() << -902
                                              << QStringLiteral("incomplete download: 2000 of 5000 bytes")
-                                             << qint64(2000);
+                                             << qint64(2000) << qint64(0);
+
+    // Lengths that lie: beyond 64 bits, near their end, or outside the file.
+    const HttpReply hugeLength = withHeader(plainReply(body), "Content-Length", "9223372036854775807");
+    QTest::newRow("content-length near the end of 64 bits")
+        << hugeLength << QString() << -902 << QStringLiteral("invalid file size: 9223372036854775807 from 0")
+        << qint64(-1) << qint64(0);
+    HttpReply hugeTotal = withHeader(plainReply(body), "Content-Range", "bytes 0-4999/9223372036854775807");
+    hugeTotal.status = 206;
+    QTest::newRow("content-range total near the end of 64 bits")
+        << hugeTotal << QString() << -902 << QStringLiteral("invalid file size: 9223372036854775807 from 0")
+        << qint64(-1) << qint64(0);
+    HttpReply beyondBits = withHeader(plainReply(body), "Content-Range", "bytes 0-4999/99999999999999999999");
+    beyondBits.status = 206;
+    QTest::newRow("content-range beyond 64 bits") << beyondBits << QString() << -902
+                                                  << QStringLiteral("invalid content-range: bytes 0-4999/99999999999999999999")
+                                                  << qint64(-1) << qint64(0);
+    HttpReply outsideFile = withHeader(plainReply(body), "Content-Range", "bytes 6000-10999/5000");
+    outsideFile.status = 206;
+    QTest::newRow("content-range outside the file") << outsideFile << QString() << -902
+                                                    << QStringLiteral("invalid content-range: bytes 6000-10999/5000")
+                                                    << qint64(-1) << qint64(0);
+
+    // More than the caller allows: stopped before a byte beyond is kept.
+    QTest::newRow("announced beyond the maximum") << plainReply(body) << QString() << -902
+                                                  << QStringLiteral("file larger than expected") << qint64(-1)
+                                                  << qint64(4000);
+    HttpReply chunkedBody = plainReply(body);
+    chunkedBody.chunkSize = 1000;
+    QTest::newRow("running beyond the maximum") << chunkedBody << QString() << -902
+                                                << QStringLiteral("file larger than expected") << qint64(-1)
+                                                << qint64(4000);
 }
 
 void tst_FileDownload::failures()
@@ -309,8 +342,10 @@ void tst_FileDownload::failures()
     QFETCH(QString, md5);
     m_server.script("/file", reply);
 
+    QFETCH(qint64, maximumSize);
     ReserveFreeDownload fixture;
     auto &[download, results] = fixture;
+    download.setMaximumSize(maximumSize);
     const QString path = target(QStringLiteral("file.bin"));
     run(download, results, m_server.url(QStringLiteral("/file")), path, md5);
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void recordsBecomeHits_data();
     void recordsBecomeHits();
     void hitsOfEarlierRunsAreKept();
+    void identityIsMadeByTheFirstHit();
+    void discardedHitsStayGone();
 
     void leftOldFileGoesOutFirstInBatches();
     void rejectedBatchesStayOnDisk();
@@ -331,6 +333,55 @@ void tst_MatomoAnalytics::hitsOfEarlierRunsAreKept()
     QVERIFY(hits.constLast().contains("e_a=later&"));
     // One client across runs.
     QCOMPARE(QSettings().value(QStringLiteral("Analytics/uuid")).toString(), identity);
+}
+
+// No identifier exists before a hit is recorded with consent.
+void tst_MatomoAnalytics::identityIsMadeByTheFirstHit()
+{
+    const QString key = QStringLiteral("Analytics/uuid");
+    QSettings().remove(key);
+    XMatomoAnalyticsService service;
+    HandedOver handedOver;
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("off"), QStringLiteral("a"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, AnalyticsWaitMs);
+    service.setRunning(true);
+    QVERIFY(!QSettings().contains(key));
+    QVERIFY(service.clientIdentity().isEmpty());
+
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("on"), QStringLiteral("b"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
+    const QString uuid = QSettings().value(key).toString();
+    QCOMPARE(uuid.size(), 36);
+    const QUrlQuery hit(QString::fromUtf8(pendingHits(logPath()).constFirst()));
+    QCOMPARE(hit.queryItemValue(QStringLiteral("_id")), QString(uuid).remove(QLatin1Char('-')));
+    QCOMPARE(service.clientIdentity(), QString(uuid).remove(QLatin1Char('-')));
+}
+
+// Hits discarded while a batch of them is on its way do not come back with its answer,
+// nor go out with a later consent.
+void tst_MatomoAnalytics::discardedHitsStayGone()
+{
+    QVERIFY(XMatomoHitFile::rewrite(oldPath(), numberedHits(0, 3)));
+    answerInTurn(WorldPath, {500, 200});
+    auto service = runningService();
+    ScriptedHttpServer *server = m_server.get();
+    connect(server, &ScriptedHttpServer::requestReceived, service.get(), [&] {
+        if (server->requests().size() == 1)
+            service->discardPendingHits();
+    });
+    setAddresses({QStringLiteral("192.0.2.10")});
+    QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 1, AnalyticsWaitMs);
+    QVERIFY(!QFile::exists(oldPath()));
+    QVERIFY(!QFile::exists(logPath()));
+
+    MovrelAnalytics::instance()->postEvent(QStringLiteral("later"), QStringLiteral("fresh"), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
+    service->setRunning(false);
+    service->setRunning(true);
+    QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 2, AnalyticsWaitMs);
+    const QList<QByteArray> sent = hitsSentBy(server->requests().constLast());
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.constFirst().contains("e_a=fresh"));
 }
 
 void tst_MatomoAnalytics::leftOldFileGoesOutFirstInBatches()

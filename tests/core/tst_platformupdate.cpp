@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <unistd.h>
+
 using SereluxTest::readFile;
 using SereluxTest::signFile;
 using SereluxTest::writeFile;
@@ -22,6 +26,7 @@ using SereluxTest::writeFile;
 namespace {
 
 constexpr char ChildOption[] = "--cascaded-exit-child";
+constexpr char InstallChildOption[] = "--install-child";
 const QString Program = QStringLiteral("bin/Serelux");
 // Names that a shell would take apart if they reached it unquoted.
 const QString AwkwardFolder = QStringLiteral("my apps 'q' $HOME `id`");
@@ -71,6 +76,20 @@ int runCascadedExitChild(int argc, char **argv, const QString &folder)
     return code;
 }
 
+// The child of interruptedInstallLeavesAProgram: the whole installation, from the package
+// to the finished script, as the program and its script run it.
+int runInstallChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(2);
+    const QString &root = arguments.at(0), &home = arguments.at(1), &package = arguments.at(2), &key = arguments.at(3);
+    XUpdateInstaller installer({root, Program, home, endedProcess()}, readFile(key));
+    const QString script = installer.prepare(package);
+    if (script.isEmpty() || !installer.swap())
+        return 1;
+    return runScript(script);
+}
+
 } // namespace
 
 class tst_PlatformUpdate : public QObject
@@ -84,7 +103,10 @@ private Q_SLOTS:
     void goodPackageInstalls();
     void refusedPackage_data();
     void refusedPackage();
-    void failedMoveRollsBack();
+    void failedSwapLeavesTheOldProgram();
+    void secondSwapPutsTheOldProgramBack();
+    void interruptedInstallLeavesAProgram();
+    void staleStagingIsRemoved();
     void updateWithoutKeyIsRefused();
 
     void softRestartInSlaveMode();
@@ -93,7 +115,8 @@ private Q_SLOTS:
 private:
     QString packageOf(const QString &builtFolder, const QStringList &members = {QStringLiteral(".")});
     QString prepare(const QString &package);
-    QString prepareGoodPackage();
+    QString signedPackage();
+    XUpdateInstaller installerFor(qint64 processId) const;
     QStringList stagingFolders() const;
     void verifyUntouched();
 
@@ -128,10 +151,14 @@ QString tst_PlatformUpdate::packageOf(const QString &builtFolder, const QStringL
     return package;
 }
 
+XUpdateInstaller tst_PlatformUpdate::installerFor(qint64 processId) const
+{
+    return XUpdateInstaller({m_root, Program, m_home, processId}, m_key->toPublicCipher()->toPEM(QString()));
+}
+
 QString tst_PlatformUpdate::prepare(const QString &package)
 {
-    XUpdateInstaller installer({m_root, Program, m_home, endedProcess()}, m_key->toPublicCipher()->toPEM(QString()));
-    return installer.prepare(package);
+    return installerFor(endedProcess()).prepare(package);
 }
 
 QStringList tst_PlatformUpdate::stagingFolders() const
@@ -148,19 +175,20 @@ void tst_PlatformUpdate::verifyUntouched()
     QCOMPARE(stagingFolders(), QStringList());
 }
 
-QString tst_PlatformUpdate::prepareGoodPackage()
+QString tst_PlatformUpdate::signedPackage()
 {
     const QString built = m_base->filePath(QStringLiteral("built"));
     makeProgramFolder(built, "new");
     const QString package = packageOf(built);
     if (!writeFile(package + QStringLiteral(".sig"), signFile(package, m_key->toPEM(QString()))))
         return {};
-    return prepare(package);
+    return package;
 }
 
 void tst_PlatformUpdate::goodPackageInstalls()
 {
-    const QString script = prepareGoodPackage();
+    XUpdateInstaller installer = installerFor(endedProcess());
+    const QString script = installer.prepare(signedPackage());
     QCOMPARE(script, QDir(m_home).filePath(QStringLiteral("XAppUpdate.sh")));
     // The verified copy waits in a folder of this user's only, beside the installation.
     const QStringList staging = stagingFolders();
@@ -170,6 +198,8 @@ void tst_PlatformUpdate::goodPackageInstalls()
              QFile::Permissions());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
 
+    QVERIFY(installer.swap());
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
     QCOMPARE(runScript(script), 0);
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
     QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
@@ -220,18 +250,106 @@ void tst_PlatformUpdate::refusedPackage()
     verifyUntouched();
 }
 
-void tst_PlatformUpdate::failedMoveRollsBack()
+void tst_PlatformUpdate::failedSwapLeavesTheOldProgram()
 {
-    const QString script = prepareGoodPackage();
-    QVERIFY(!script.isEmpty());
+    XUpdateInstaller installer = installerFor(endedProcess());
+    QVERIFY(!installer.prepare(signedPackage()).isEmpty());
 
-    // The new folder disappears before the script runs, so moving it into place fails.
+    // The unpacked folder disappears before it is put in place.
     const QString staging = QFileInfo(m_root).absolutePath() + u'/' + stagingFolders().constFirst();
-    QVERIFY(QDir(staging + QStringLiteral("/new")).removeRecursively());
-    QVERIFY(runScript(script) != 0);
+    QVERIFY(QDir(staging + QStringLiteral("/swap")).removeRecursively());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] can't put the update in place: ")));
+    QVERIFY(!installer.swap());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
-    QVERIFY(!QFile::exists(m_root + QStringLiteral(".previous")));
+    QVERIFY(QFileInfo(QDir(m_root).filePath(Program)).isExecutable());
+}
+
+void tst_PlatformUpdate::secondSwapPutsTheOldProgramBack()
+{
+    // What the program does when its script cannot start: nobody would finish the update.
+    XUpdateInstaller installer = installerFor(endedProcess());
+    QVERIFY(!installer.prepare(signedPackage()).isEmpty());
+    QVERIFY(installer.swap());
+    QVERIFY(installer.swap());
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
+    XUpdateInstaller::removeStaleStaging(m_root);
     QCOMPARE(stagingFolders(), QStringList());
+}
+
+void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
+{
+    // A power loss at any moment of an installation, from the package to the end of the
+    // script: the whole process group is killed at delays that span the installation.
+    const QString package = signedPackage();
+    const QString key = m_base->filePath(QStringLiteral("key.pem"));
+    QVERIFY(writeFile(key, m_key->toPublicCipher()->toPEM(QString())));
+    const QString backup = m_base->filePath(QStringLiteral("old"));
+    QVERIFY(QDir().rename(m_root, backup));
+    QVERIFY(runTar(m_base->path(), {QStringLiteral("-cf"), QStringLiteral("old.tar"), QStringLiteral("old")}));
+
+    const auto freshInstallation = [&] {
+        QDir(m_root).removeRecursively();
+        QDir(m_root + QStringLiteral(".previous")).removeRecursively();
+        XUpdateInstaller::removeStaleStaging(m_root);
+        return QDir().mkpath(m_root)
+            && runTar(m_root, {QStringLiteral("-xf"), m_base->filePath(QStringLiteral("old.tar")),
+                               QStringLiteral("--strip-components=1")});
+    };
+    const auto startInstallation = [&](QProcess &child) {
+        child.setChildProcessModifier([] { ::setsid(); });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(InstallChildOption), m_root, m_home, package, key});
+        return child.waitForStarted();
+    };
+
+    // An installation left alone shows how long one takes on this machine now.
+    QVERIFY(freshInstallation());
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QProcess child;
+        QVERIFY(startInstallation(child));
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+    }
+    const qint64 lengthMs = clock.elapsed();
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
+
+    constexpr int Trials = 30;
+    for (int trial = 0; trial < Trials; ++trial) {
+        QVERIFY(freshInstallation());
+        QProcess child;
+        QVERIFY(startInstallation(child));
+        if (!child.waitForFinished(int(lengthMs * trial / Trials))) {
+            ::kill(-pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished());
+        }
+        const QByteArray version = readFile(QDir(m_root).filePath(AwkwardFile));
+        QVERIFY2(version == "old" || version == "new",
+                 qPrintable(QStringLiteral("killed after %1 ms: \"%2\"").arg(lengthMs * trial / Trials).arg(QString::fromLatin1(version))));
+        QVERIFY(QFileInfo(QDir(m_root).filePath(Program)).isExecutable());
+        XUpdateInstaller::removeStaleStaging(m_root);
+        QCOMPARE(stagingFolders(), QStringList());
+    }
+}
+
+void tst_PlatformUpdate::staleStagingIsRemoved()
+{
+    const QString parent = QFileInfo(m_root).absolutePath();
+    const QString stale = parent + QStringLiteral("/.Serelux-update-a1B2c3");
+    QVERIFY(QDir().mkpath(stale + QStringLiteral("/swap/bin")));
+    // Only this installation's staging folders go: not another program's, not a link's target.
+    const QString other = parent + QStringLiteral("/.Other-update-a1B2c3");
+    QVERIFY(QDir().mkpath(other));
+    const QString outside = m_base->filePath(QStringLiteral("outside"));
+    QVERIFY(writeFile(outside + QStringLiteral("/kept"), "kept"));
+    QVERIFY(QFile::link(outside, parent + QStringLiteral("/.Serelux-update-z9Y8x7")));
+
+    XUpdateInstaller::removeStaleStaging(m_root);
+    QCOMPARE(stagingFolders(), QStringList());
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(readFile(outside + QStringLiteral("/kept")), QByteArray("kept"));
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
 }
 
 void tst_PlatformUpdate::updateWithoutKeyIsRefused()
@@ -275,6 +393,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], ChildOption) == 0)
         return runCascadedExitChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 6 && qstrcmp(argv[1], InstallChildOption) == 0)
+        return runInstallChild(argc, argv);
     QCoreApplication app(argc, argv);
     tst_PlatformUpdate test;
     return QTest::qExec(&test, argc, argv);

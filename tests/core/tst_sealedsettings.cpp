@@ -11,8 +11,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using SereluxTest::readFile;
 
@@ -79,6 +83,39 @@ void removeAll(const QStringList &paths)
         QFile::remove(path);
 }
 
+QSettings::SettingsMap readSettingsFile(const QString &path)
+{
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (file.open(QIODevice::ReadOnly))
+        readSealedSettings(file, map);
+    return map;
+}
+
+// While it lives, files of this process cannot grow past a few bytes: writes fail the
+// way they do on a full disk.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit tiny = m_saved;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit m_saved{};
+};
+
 } // namespace
 
 class TestSealedSettings : public QObject
@@ -92,6 +129,7 @@ private Q_SLOTS:
     void payloadLayout();
     void hugeCountInAShortPayload();
     void failedWriteIsReported();
+    void fullDiskIsWarnedOnceAndRetried();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void garbledEntriesAreDamage_data();
@@ -170,6 +208,38 @@ void TestSealedSettings::failedWriteIsReported()
     SereluxTest::RefusingDevice device(100);
     const QSettings::SettingsMap map{{QStringLiteral("big"), QByteArray(4096, 'x')}};
     QVERIFY(!XSealedSettings::write(device, map, Token));
+}
+
+void TestSealedSettings::fullDiskIsWarnedOnceAndRetried()
+{
+    // As the program changes its settings: a long-lived settings object written later.
+    QSettings settings;
+    const QString path = settings.fileName();
+    const auto change = [&settings](const QString &key, const QVariant &value) {
+        settings.setValue(key, value);
+        XSealedSettings::checkWrittenLater();
+        QCoreApplication::processEvents();
+    };
+    change(QStringLiteral("screenTime"), 60);
+    QCOMPARE(readSettingsFile(path).value(QStringLiteral("screenTime")), QVariant(60));
+    {
+        const FullDisk full;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+            QStringLiteral("\\[FAIL\\] can't write settings file, .*: \"%1\" \".+\"$").arg(QRegularExpression::escape(path))));
+        change(QStringLiteral("screenTime"), 120);
+        // A further change while the disk stays full warns no more.
+        change(QStringLiteral("breaks"), 3);
+    }
+    QCOMPARE(readSettingsFile(path).value(QStringLiteral("screenTime")), QVariant(60));
+
+    // Once there is room, the next change writes every change that waited.
+    change(QStringLiteral("lowBlueLight"), true);
+    const QSettings::SettingsMap written = readSettingsFile(path);
+    QCOMPARE(written.value(QStringLiteral("screenTime")), QVariant(120));
+    QCOMPARE(written.value(QStringLiteral("breaks")), QVariant(3));
+    QCOMPARE(written.value(QStringLiteral("lowBlueLight")), QVariant(true));
+    settings.clear();
+    settings.sync();
 }
 
 void TestSealedSettings::damagedFileIsKeptAside_data()

@@ -1,12 +1,15 @@
 #include "TestProgram.h"
 
 #include "SystemContext.h"
+#include "XEnvironment.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QQuickWindow>
+#include <QXmlStreamReader>
 
 void TestProgram::watch(QQmlEngine *engine)
 {
@@ -31,6 +34,22 @@ bool TestProgram::hasAutostartEntry() const
 {
     return QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                              + QStringLiteral("/autostart/Serelux.desktop"));
+}
+
+void TestProgram::useShippedEnvironmentValue(const QString &key)
+{
+    QFile document(QStringLiteral(SERELUX_SHIPPED_ENVIRONMENT));
+    if (!document.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped environment document %s", qPrintable(document.fileName()));
+    QXmlStreamReader reader(&document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("option")
+            && reader.attributes().value(QLatin1String("key")) == key) {
+            XEnvironment::setVar(key, reader.readElementText());
+            return;
+        }
+    }
+    qFatal("the shipped environment document has no key %s", qPrintable(key));
 }
 
 void TestProgram::openUrl(const QUrl &url)

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE QVariant storedSetting(const QString &key) const;
     // The program's entry in the user's autostart folder (in the temporary home).
     Q_INVOKABLE bool hasAutostartEntry() const;
+    // Gives the environment variable `key` the value the program's shipped environment
+    // document holds; the test program otherwise runs without that document.
+    Q_INVOKABLE void useShippedEnvironmentValue(const QString &key);
 
 public Q_SLOTS:
     // The desktop's handler of web addresses while the tests run.

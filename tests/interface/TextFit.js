@@ -1,7 +1,8 @@
 .pragma library
 
-// The texts of words in an item tree that do not fit where they are shown: a one-line text
-// wider than its own box (cut off or elided), a wrapped text taller than its box, or
+// The texts of words in an item tree that do not fit where they are shown: a text that
+// is elided or cut to its line limit, a one-line text wider than its own box, a wrapped
+// text taller than its box, or
 // a text that reaches out of the item that holds it. Each is described by its text and
 // what is wrong, for a failure message that says what to shorten.
 function overflowing(root) {
@@ -34,7 +35,11 @@ function check(text, found) {
     // A text item's own box. A text that shrinks to fit is measured at the size it is
     // drawn at, which stops at its smallest size.
     const width = text.fontSizeMode === 0 /* Text.FixedSize */ ? text.implicitWidth : text.contentWidth
-    if (text.wrapMode === 0 /* Text.NoWrap */ && width > text.width + slack)
+    // An elided text, or one cut to its line limit, fits its box only because words
+    // are gone: what shows is no longer the text.
+    if (text.truncated)
+        found.push(describe("is cut off where it is shown (elided or beyond its " + text.lineCount + " lines)"))
+    else if (text.wrapMode === 0 /* Text.NoWrap */ && width > text.width + slack)
         found.push(describe("needs " + Math.ceil(width) + " px, has " + Math.floor(text.width)))
     else if (text.wrapMode !== 0 && text.contentHeight > text.height + slack)
         found.push(describe("needs " + Math.ceil(text.contentHeight) + " px of height, has " + Math.floor(text.height)))

@@ -1,11 +1,14 @@
 #include <QFile>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,10 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+
+#include <sys/stat.h>
 
 using SereluxTest::readFile;
 using SereluxTest::writeFile;
@@ -91,15 +98,55 @@ QByteArray deeplyGroupedDocument(int levels)
     return animationDocument(QSize(40, 20), shapeLayer(1, nested));
 }
 
-// An 8 x 4 canvas showing on its left the 4 x 4 image "dot.png" of the folder, relative
-// to the file, and on its right a green square.
-QByteArray imageDocument(const QString &folder)
+// An 8 x 4 canvas showing on its left the 4 x 4 image name of the folder, relative to
+// the file, and on its right a green square.
+QByteArray imageDocument(const QString &folder, const QString &name = QStringLiteral("dot.png"))
 {
-    const QByteArray image = QString::fromLatin1(R"({"id":"dot","w":4,"h":4,"u":"%1","p":"dot.png"})").arg(folder).toUtf8();
+    const QByteArray image =
+        QString::fromLatin1(R"({"id":"dot","w":4,"h":4,"u":"%1","p":"%2"})").arg(folder, name).toUtf8();
     const QByteArray layer = QByteArray(R"({"ty":2,"ind":1,"refId":"dot","ip":0,"op":30,"st":0,)") + StillTransform + '}';
     const QByteArray square = shapeLayer(2, rectangleGroup(QRect(4, 0, 4, 4), Qt::green));
     QByteArray document = animationDocument(QSize(8, 4), layer + ',' + square);
     return document.replace(R"("assets":[])", QByteArray(R"("assets":[)" + image + "]"));
+}
+
+// A layer showing the precomposition id.
+QByteArray precompositionLayer(const QByteArray &id)
+{
+    return R"({"ddd":0,"ind":1,"ty":0,"refId":")" + id + R"(","w":40,"h":20,"ip":0,"op":30,"st":0,)"
+        + StillTransform + '}';
+}
+
+// The precomposition id holding layers.
+QByteArray precomposition(const QByteArray &id, const QByteArray &layers)
+{
+    return R"({"id":")" + id + R"(","layers":[)" + layers + "]}";
+}
+
+// The corner animation with its layers inside the precomposition "p0" of assets.
+QByteArray precompositionDocument(const QList<QByteArray> &assets)
+{
+    QByteArray document = animationDocument(QSize(40, 20), precompositionLayer("p0"));
+    return document.replace(R"("assets":[])", QByteArray(R"("assets":[)" + assets.join(',') + ']'));
+}
+
+QByteArray cornerLayers()
+{
+    return shapeLayer(1, rectangleGroup(QRect(0, 0, 10, 10), Qt::green)) + ','
+        + shapeLayer(2, rectangleGroup(QRect(0, 0, 40, 20), Qt::red));
+}
+
+// Precompositions "p0" to "p<levels - 1>", each showing the next uses times, the last
+// the corner animation.
+QByteArray nestedPrecompositions(int levels, int uses = 1)
+{
+    QList<QByteArray> assets;
+    for (int level = 0; level + 1 < levels; ++level) {
+        const QByteArray next = precompositionLayer("p" + QByteArray::number(level + 1));
+        assets.append(precomposition("p" + QByteArray::number(level), QList<QByteArray>(uses, next).join(',')));
+    }
+    assets.append(precomposition("p" + QByteArray::number(levels - 1), cornerLayers()));
+    return precompositionDocument(assets);
 }
 
 void writeImage(const QString &path, const QColor &colour)
@@ -107,6 +154,20 @@ void writeImage(const QString &path, const QColor &colour)
     QImage dot(4, 4, QImage::Format_RGB32);
     dot.fill(colour);
     QVERIFY(dot.save(path));
+}
+
+// In the folder, images named "dot.png" that are no image to read whole: in "device/"
+// one that leads to /dev/zero, in "fifo/" a FIFO (and "data:dot" beside it, another),
+// in "large/" a file over 32 MiB.
+void prepareHostileImages(const QTemporaryDir &files)
+{
+    const QDir folder(files.path());
+    for (const char *name : {"device", "fifo", "large"})
+        QVERIFY(folder.mkpath(QLatin1String(name)));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.filePath(QStringLiteral("device/dot.png"))));
+    for (const char *name : {"fifo/dot.png", "fifo/data:dot"})
+        QVERIFY(mkfifo(QFile::encodeName(files.filePath(QLatin1String(name))).constData(), 0600) == 0);
+    QVERIFY(writeFile(files.filePath(QStringLiteral("large/dot.png")), QByteArray(32 * 1024 * 1024 + 1, 'x')));
 }
 
 } // namespace
@@ -157,7 +218,11 @@ private Q_SLOTS:
     void drawsTheFrameForTheFillMode_data();
     void drawsTheFrameForTheFillMode();
     void drawsTheFrameAtThePosition();
+    void keepsThePlaybackRateAboveATenth_data();
     void keepsThePlaybackRateAboveATenth();
+    void rendersOnlyForANewFrame();
+    void ticksOnlyWhileShown_data();
+    void ticksOnlyWhileShown();
     void drawsImagesBesideTheFile_data();
     void drawsImagesBesideTheFile();
     void sharesProvidersOfTheTenLatestFiles_data();
@@ -182,6 +247,7 @@ void TestLottieAnimation::initTestCase()
     const QByteArray sixty = fixtureBytes().replace(R"("fr": 30)", R"("fr": 60)");
     QVERIFY(sixty != fixtureBytes());
     QVERIFY(writeFile(m_files.filePath(QStringLiteral("sixty.json")), sixty));
+    QVERIFY(mkfifo(QFile::encodeName(m_files.filePath(QStringLiteral("fifo.json"))).constData(), 0600) == 0);
 }
 
 void TestLottieAnimation::init()
@@ -251,6 +317,40 @@ void TestLottieAnimation::refusesBadFiles_data()
     QTest::newRow("no frames") << file << noFrames << unparsable << outOfRange;
     QTest::newRow("nested too deep") << file << nestedDocument(257) << unparsable << tooDeep;
     QTest::newRow("groups nested megabytes deep") << file << deeplyGroupedDocument(100000) << unparsable << tooDeep;
+    // A device and a FIFO report no size: one never ends, the other waits for a writer.
+    QTest::newRow("a device") << "file:///dev/zero" << QByteArray() << unreadable << QString();
+    QTest::newRow("a FIFO") << QUrl::fromLocalFile(m_files.filePath(QStringLiteral("fifo.json"))).toString()
+                            << QByteArray() << unreadable << QString();
+
+    const QByteArray toP0 = precompositionLayer("p0");
+    const QString containsItself = QStringLiteral(R"([FAIL] lottie error: precomposition contains itself : {"id":"p0"})");
+    QTest::newRow("a precomposition showing itself")
+        << file << precompositionDocument({precomposition("p0", toP0)}) << unparsable << containsItself;
+    QTest::newRow("precompositions showing each other")
+        << file << precompositionDocument({precomposition("p0", precompositionLayer("p1")), precomposition("p1", toP0)})
+        << unparsable << containsItself;
+    QTest::newRow("precompositions nested thousands deep")
+        << file << nestedPrecompositions(5000) << unparsable
+        << R"([FAIL] lottie error: precompositions nested deeper than 64 levels : {"id":"p64"})";
+    QTest::newRow("precompositions each showing the next twice")
+        << file << nestedPrecompositions(24, 2) << unparsable
+        << "[FAIL] lottie error: more than 20000 layers with precompositions expanded :";
+    // What a parser that keeps one of repeated members, or whole strings, sees is not
+    // what the renderer builds: here it would miss the precomposition that shows itself.
+    const QString ambiguous = QStringLiteral("[FAIL] lottie error: repeated member or NUL character :");
+    for (const QByteArray &repeated : {QByteArray(R"("assets":[],)"), QByteArray(R"(,"assets":[])")}) {
+        QByteArray document = precompositionDocument({precomposition("p0", toP0)});
+        if (repeated.startsWith(','))
+            document.insert(document.lastIndexOf('}'), repeated);
+        else
+            document.insert(1, repeated);
+        QTest::addRow("repeated member %s", repeated.constData()) << file << document << unparsable << ambiguous;
+    }
+    QTest::newRow("a NUL in a reference")
+        << file << precompositionDocument({precomposition("p0", precompositionLayer("p0\\u0000x"))}) << unparsable
+        << ambiguous;
+    QTest::newRow("text after the document") << file << fixtureBytes() + "{}" << unparsable
+                                             << "[FAIL] lottie error: garbage at the end of the document :";
 }
 
 void TestLottieAnimation::refusesBadFiles()
@@ -286,6 +386,9 @@ void TestLottieAnimation::acceptsNestingWithinTheBound_data()
     bracketsInText.insert(1, "\"nm\":\"\\\"" + QByteArray(300, '[') + QByteArray(300, '{') + "\",");
     QTest::newRow("at the bound") << nestedDocument(256);
     QTest::newRow("brackets inside a name") << bracketsInText;
+    QTest::newRow("precompositions at the bound") << nestedPrecompositions(64);
+    QTest::newRow("a precomposition shown twice") << nestedPrecompositions(2, 2);
+    QTest::newRow("an escaped member name") << nestedPrecompositions(1).replace(R"("refId")", R"("ref\u0049d")");
 }
 
 void TestLottieAnimation::acceptsNestingWithinTheBound()
@@ -558,31 +661,153 @@ void TestLottieAnimation::drawsTheFrameAtThePosition()
     QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 10)), Qt::blue), 10000);
 }
 
+void TestLottieAnimation::keepsThePlaybackRateAboveATenth_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("stored");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("below a tenth") << 0.05 << 0.1;
+    QTest::newRow("negative") << -2.0 << 0.1;
+    QTest::newRow("twice") << 2.0 << 2.0;
+    // A rate that is no number stopped the clock while the element kept playing.
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0;
+    QTest::newRow("infinity") << infinity << 1.0;
+    QTest::newRow("minus infinity") << -infinity << 1.0;
+    QTest::newRow("huge") << 1e300 << 100.0;
+    QTest::newRow("the largest") << 100.0 << 100.0;
+}
+
 void TestLottieAnimation::keepsThePlaybackRateAboveATenth()
 {
+    QFETCH(double, rate);
+    QFETCH(double, stored);
+
     Scene scene;
     QObject *animation = scene.animation();
     QVERIFY(animation);
-    animation->setProperty("playbackRate", 0.05);
-    QCOMPARE(animation->property("playbackRate").toDouble(), 0.1);
+    animation->setProperty("playbackRate", rate);
+    QCOMPARE(animation->property("playbackRate").toDouble(), stored);
+}
+
+void TestLottieAnimation::rendersOnlyForANewFrame()
+{
+    // Two frames a second, ticked thirty times a second.
+    const QString path = m_files.filePath(QStringLiteral("slow.json"));
+    QByteArray slow = fixtureBytes();
+    slow.replace(R"("fr": 30)", R"("fr": 2)").replace(R"("op": 30)", R"("op": 2)");
+    slow.replace(R"("op": 15)", R"("op": 1)").replace(R"("ip": 15)", R"("ip": 1)");
+    QVERIFY(writeFile(path, slow));
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    animation->setProperty("source", QUrl::fromLocalFile(path));
+    QCOMPARE(animation->property("duration").toLongLong(), 1000);
+    animation->setProperty("loops", 1);
+    QVERIFY(QTest::qWaitForWindowExposed(scene.window()));
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::red), 10000);
+    PositionRecorder recorder(animation);
+    QSignalSpy frames(scene.window(), &QQuickWindow::frameSwapped);
+    QSignalSpy finished(animation, SIGNAL(finished()));
+
+    invoke(animation, "start");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+
+    // The position follows every tick; the window renders the second frame, and perhaps
+    // once more for the pixels this test reads.
+    QVERIFY2(recorder.positions().size() >= 10, qPrintable(QString::number(recorder.positions().size())));
+    QVERIFY2(frames.size() <= 3, qPrintable(QString::number(frames.size())));
+    QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::blue), 10000);
+}
+
+void TestLottieAnimation::ticksOnlyWhileShown_data()
+{
+    QTest::addColumn<QString>("hiding");
+
+    QTest::newRow("the window hidden") << "window";
+    QTest::newRow("the element hidden") << "element";
+    QTest::newRow("its parent hidden") << "parent";
+    QTest::newRow("taken out of the window") << "scene";
+}
+
+void TestLottieAnimation::ticksOnlyWhileShown()
+{
+    QFETCH(QString, hiding);
+
+    Scene scene;
+    QObject *animation = scene.animation();
+    QVERIFY(animation);
+    auto *element = qobject_cast<QQuickItem *>(animation);
+    QVERIFY(element);
+    QQuickItem *content = scene.window()->contentItem();
+    const std::function<void(bool)> show = [&](bool shown) {
+        if (hiding == QLatin1String("window"))
+            scene.window()->setVisible(shown);
+        else if (hiding == QLatin1String("element"))
+            element->setVisible(shown);
+        else if (hiding == QLatin1String("parent"))
+            content->setVisible(shown);
+        else
+            element->setParentItem(shown ? content : nullptr);
+    };
+    // Ten seconds a pass, so the time hidden never reaches the end.
+    animation->setProperty("source", Halves);
+    animation->setProperty("playbackRate", 0.1);
+    const auto *tick = animation->findChild<QTimer *>();
+    QVERIFY(tick);
+    invoke(animation, "start");
+    QTRY_VERIFY_WITH_TIMEOUT(tick->isActive() && animation->property("position").toLongLong() > 0, 10000);
+
+    show(false);
+    QTRY_VERIFY(!tick->isActive());
+    QSignalSpy moves(animation, SIGNAL(positionChanged()));
+    const qint64 hiddenAt = animation->property("position").toLongLong();
+    QElapsedTimer hidden;
+    hidden.start();
+    // Nothing moves while hidden, for as long as a second would take it 50 ms on.
+    QTRY_VERIFY(hidden.elapsed() >= 500);
+    QVERIFY(!tick->isActive());
+    QCOMPARE(moves.size(), 0);
+    QCOMPARE(animation->property("playbackState").toInt(), int(PlayingState));
+
+    // Shown again, it is where the time that passed has taken it.
+    show(true);
+    QTRY_VERIFY_WITH_TIMEOUT(tick->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!moves.isEmpty(), 10000);
+    const qint64 shownAt = animation->property("position").toLongLong();
+    QVERIFY2(shownAt >= hiddenAt + 50, qPrintable(QStringLiteral("%1 -> %2").arg(hiddenAt).arg(shownAt)));
 }
 
 void TestLottieAnimation::drawsImagesBesideTheFile_data()
 {
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("beside the file") << QString() << QString() << QColor(Qt::blue);
-    QTest::newRow("in a folder") << "images/" << QString() << QColor(Qt::blue);
-    QTest::newRow("missing") << "elsewhere/" << "can't open file:" << QColor(Qt::white);
-    QTest::newRow("web address") << "https://example.invalid/" << "can't load non-local resource:"
+    const QString dot = QStringLiteral("dot.png");
+    QTest::newRow("beside the file") << QString() << dot << QString() << QColor(Qt::blue);
+    QTest::newRow("in a folder") << "images/" << dot << QString() << QColor(Qt::blue);
+    QTest::newRow("missing") << "elsewhere/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("web address") << "https://example.invalid/" << dot << "can't load non-local resource:"
                                  << QColor(Qt::white);
+    // Prepared by the test: "device/dot.png" leads to /dev/zero, "fifo/dot.png" and
+    // "fifo/data:dot" are FIFOs and "large/dot.png" is larger than 32 MiB.
+    QTest::newRow("a device") << "device/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("a FIFO") << "fifo/" << dot << "can't open file:" << QColor(Qt::white);
+    QTest::newRow("larger than 32 MiB") << "large/" << dot << "can't read file:" << QColor(Qt::white);
+    // Images the renderer would read itself, from a folder named " " in the working
+    // folder, then the asset's folder and name.
+    QTest::newRow("no name, the folder naming a FIFO") << "/../fifo/dot.png" << QString() << QString()
+                                                       << QColor(Qt::white);
+    QTest::newRow("an inline image not marked as one, named like a FIFO")
+        << "/../fifo/" << "data:dot" << QString() << QColor(Qt::white);
 }
 
 void TestLottieAnimation::drawsImagesBesideTheFile()
 {
     QFETCH(QString, folder);
+    QFETCH(QString, name);
     QFETCH(QString, warning);
     QFETCH(QColor, colour);
 
@@ -592,8 +817,13 @@ void TestLottieAnimation::drawsImagesBesideTheFile()
     QVERIFY(QDir(files.path()).mkpath(QStringLiteral("images")));
     writeImage(files.filePath(QStringLiteral("dot.png")), Qt::blue);
     writeImage(files.filePath(QStringLiteral("images/dot.png")), Qt::blue);
+    prepareHostileImages(files);
+    QVERIFY(QDir(files.path()).mkpath(QStringLiteral(" ")));
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files.path()));
+    const auto restoreWorkingFolder = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
     const QString path = files.filePath(QStringLiteral("dot.json"));
-    QVERIFY(writeFile(path, imageDocument(folder)));
+    QVERIFY(writeFile(path, imageDocument(folder, name)));
 
     Scene scene;
     QObject *animation = scene.animation();

@@ -223,6 +223,10 @@ void MonitorModelTest::valueChangedWithTheMonitorsButtons()
     displays.monitor(info)->pressButtons(0x10, 20);
     displays.monitor(info)->pressButtons(0xDC, 0x0427);
 
+    // The periodic sync makes these reads all day: they are traced at debug level only,
+    // which the program filters out unless debug logging is turned on.
+    QTest::ignoreMessage(QtDebugMsg, "[MonitorModel] getVCP 10 20");
+    QTest::ignoreMessage(QtDebugMsg, "[MonitorModel] getVCP dc 1063");
     int brightness = -1;
     QVERIFY(model.getBrightness(brightness));
     QCOMPARE(brightness, 20);
@@ -260,7 +264,7 @@ void MonitorModelTest::failuresAreReported()
 
     int brightness = -1;
     int maximum = -1;
-    QTest::ignoreMessage(QtInfoMsg, "[MonitorModel] getVCP failed 10 -1");
+    QTest::ignoreMessage(QtDebugMsg, "[MonitorModel] getVCP failed 10 -1");
     QVERIFY(!model.getVCP(0x10, brightness, maximum));
     QCOMPARE(brightness, -1);
     QCOMPARE(maximum, -1);

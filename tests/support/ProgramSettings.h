@@ -3,6 +3,7 @@
 #include "IsolatedHome.h"
 #include "XSealedSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <memory>
@@ -16,12 +17,19 @@ inline std::unique_ptr<QSettings> programSettings(const SereluxTest::IsolatedHom
     return std::make_unique<QSettings>(folder + QStringLiteral("/Corvane/Serelux.xsettings"), format);
 }
 
+// The version of the licence ("eula") or privacy ("gdpr") text that this build ships.
+inline int shippedConsentVersion(const QString &text)
+{
+    QFile file(QStringLiteral(SERELUX_CONSENT_TEXTS_DIR "/%1/%1.version").arg(text));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : -1;
+}
+
 // Answers the licence and the privacy question of this build, so that the program starts
 // straight into its monitors.
 inline void storeConsent(const SereluxTest::IsolatedHome &home)
 {
     const std::unique_ptr<QSettings> settings = programSettings(home);
-    settings->setValue(QStringLiteral("eulaVersion"), 1);
-    settings->setValue(QStringLiteral("gdprVersion"), 1);
+    settings->setValue(QStringLiteral("eulaVersion"), shippedConsentVersion(QStringLiteral("eula")));
+    settings->setValue(QStringLiteral("gdprVersion"), shippedConsentVersion(QStringLiteral("gdpr")));
     settings->setValue(QStringLiteral("gdprAgreed"), true);
 }

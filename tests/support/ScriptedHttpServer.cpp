@@ -133,10 +133,15 @@ private:
     void answer(const HttpReply &reply)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-        for (const auto &[name, value] : reply.headers)
+        bool ownLength = false;
+        for (const auto &[name, value] : reply.headers) {
             head += name + ": " + value + "\r\n";
-        head += reply.chunkSize > 0 ? QByteArray("Transfer-Encoding: chunked\r\n")
-                                    : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+            ownLength |= name.compare("Content-Length", Qt::CaseInsensitive) == 0;
+        }
+        if (reply.chunkSize > 0)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (!ownLength)
+            head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
 
         const QByteArray body = reply.chunkSize > 0 ? chunked(reply.body, reply.chunkSize) : reply.body;

@@ -15,6 +15,7 @@ namespace SereluxTest {
 struct HttpReply
 {
     int status = 200;
+    // A "Content-Length" among them replaces the one the server would send (a lying server).
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
     // > 0: the body goes out with chunked transfer coding, in pieces of this size.

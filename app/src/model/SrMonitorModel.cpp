@@ -44,7 +44,9 @@ SrMonitorModel::SrMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
 
 SrMonitorModel::~SrMonitorModel()
 {
-    // Queued tasks use the model: let them finish before it goes.
+    // Queued tasks use the model: let them finish before it goes, the start-up test of a
+    // monitor that does not answer given up rather than waited for.
+    setInterrupt(true);
     readyToQuit();
 }
 
@@ -55,6 +57,7 @@ void SrMonitorModel::readyToQuit()
 
 void SrMonitorModel::drain(const QDeadlineTimer &deadline)
 {
+    setInterrupt(true);
     m_queue->wait(nullptr, std::max<qint64>(deadline.remainingTime(), 0));
     m_queue->removeAll(true);
 }
@@ -114,7 +117,9 @@ void SrMonitorModel::readExtensionFlags()
 void SrMonitorModel::postStartUpReads()
 {
     post({}, [this]() -> Publish {
-        readStartUp();
+        readStartUp([this] { publish(listWithoutAnswer()); });
+        if (isInterrupted())
+            return {};
         const QString serial = getSerialNumber();
         // What the interface shows first is what the monitor has, never a placeholder
         // one click away from being written back.
@@ -131,8 +136,29 @@ void SrMonitorModel::postStartUpReads()
                 applyColorMode(mode, subMode);
             m_startedUp = true;
             Q_EMIT startUpReadsFinished();
+            markReadyForList();
         };
     });
+}
+
+SrMonitorModel::Publish SrMonitorModel::listWithoutAnswer()
+{
+    // The EDID is often there while DDC/CI is not (switched off in the monitor's menu),
+    // and the list needs the serial number to find the monitor chosen last time.
+    getEDID();
+    const QString serial = getSerialNumber();
+    return [this, serial] {
+        m_serialNumber = serial;
+        markReadyForList();
+    };
+}
+
+void SrMonitorModel::markReadyForList()
+{
+    if (m_readyForList)
+        return;
+    m_readyForList = true;
+    Q_EMIT readyForList();
 }
 
 int SrMonitorModel::loadVCPFunctionValueByCategory(const QByteArray &document, const QString &category) const

@@ -16,7 +16,8 @@ class XDispatch;
 // every DDC/CI exchange on the monitor's own "MonitorModel" queue, the start-up
 // reads included, so that none blocks the GUI thread. Results are stored and
 // signalled on the thread the model lives on. Until startUpReadsFinished() the
-// model does not hold the monitor's values yet and is not to be shown.
+// model does not hold the monitor's values yet; until readyForList() it is not to
+// be shown.
 class SrMonitorModel : public MonitorModel
 {
     Q_OBJECT
@@ -83,6 +84,10 @@ public:
     // The start-up reads are done: the EDID, the serial number, the colour mode and
     // the brightness are the monitor's.
     bool isStartedUp() const { return m_startedUp; }
+    // The model may be listed: its start-up reads are done, or the monitor did not
+    // answer the first of them and its values follow whenever it answers. A monitor
+    // that never answers thus holds up the list for one read, not for the whole test.
+    bool isReadyForList() const { return m_readyForList; }
 
     using MonitorModel::setColorMode;
     void setColorMode(SrVCPNode *node);
@@ -110,7 +115,8 @@ public:
 
     // Returns once every task already posted to the monitor's queue has run.
     void readyToQuit();
-    // Runs the tasks already posted before the deadline and drops what is left then.
+    // Runs the tasks already posted before the deadline and drops what is left then; a
+    // start-up test still waiting for the monitor to answer is given up.
     void drain(const QDeadlineTimer &deadline);
 
     // The first row of the category, without the condition check: its "Value"
@@ -122,6 +128,7 @@ public:
 
 Q_SIGNALS:
     void startUpReadsFinished();
+    void readyForList();
     void displayColorModeListChanged();
     void lowBlueLightColorModeListChanged();
     void colorWeaknessColorModeListChanged();
@@ -150,6 +157,9 @@ private:
     void sortColorModes();
     void readExtensionFlags();
     void postStartUpReads();
+    // From the serial number of an EDID read now, while the monitor is not answering yet.
+    Publish listWithoutAnswer();
+    void markReadyForList();
     bool isListMode() const { return !m_isBlueLightCommand; }
 
     // Posts the exchange; a non-empty tag replaces a pending exchange of that tag.
@@ -202,4 +212,5 @@ private:
     int m_blueLightMinLevel = -1;
     int m_blueLightDesc = 0;
     bool m_startedUp = false;
+    bool m_readyForList = false;
 };

@@ -1,5 +1,7 @@
 #include "SrReportStore.h"
 
+#include "XSealedSettings.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -53,6 +55,7 @@ void SrReportStore::putDay(QDate day, const QVariantMap &record)
 {
     m_days.insert(dayKey(day), record);
     QSettings().setValue(StoreKey, m_days);
+    XSealedSettings::checkWrittenLater();
 }
 
 QDate SrReportStore::oldestDay() const

@@ -2,6 +2,7 @@
 
 #include "PX.h"
 #include "SrServerRegion.h"
+#include "SrServiceAddress.h"
 #include "XDispatch.h"
 #include "XEnvironment.h"
 #include "XNetworkCall.h"
@@ -119,7 +120,8 @@ void SrServerLocation::updateServerLocation()
     if (isUpdating())
         return;
     setUpdating(true);
-    if (queryWithIpEnabled() && m_network->isAccessible())
+    if (queryWithIpEnabled() && m_network->isAccessible()
+        && SrServiceAddress::isConfigured(LocationApiVar, XEnvironment::var(LocationApiVar).toString()))
         updateWithApi();
     else
         updateWithLocale();

@@ -1,5 +1,6 @@
 #include "XServerUrl.h"
 
+#include "SrServiceAddress.h"
 #include "XEnvironment.h"
 
 #include <QLocale>
@@ -30,14 +31,22 @@ XServerUrl::XServerUrl(const QString &envKey, const QString &path, const QString
 {
 }
 
+QString XServerUrl::baseAddress() const
+{
+    const QString base = XEnvironment::var(m_envKey).toString();
+    return base.isEmpty() ? XEnvironment::varChoice(m_envKey, QStringLiteral("server.location")).toString() : base;
+}
+
+bool XServerUrl::isConfigured() const
+{
+    return SrServiceAddress::isConfigured(m_envKey, baseAddress());
+}
+
 QUrl XServerUrl::url() const
 {
-    QString base = XEnvironment::var(m_envKey).toString();
-    if (base.isEmpty()) {
-        base = XEnvironment::varChoice(m_envKey, QStringLiteral("server.location")).toString();
-        if (base.isEmpty())
-            qWarning() << "[FAIL] server location is unknown";
-    }
+    QString base = baseAddress();
+    if (base.isEmpty())
+        qWarning() << "[FAIL] server location is unknown";
     base += XEnvironment::var(m_envKey + QLatin1String(".prefix")).toString();
     if (m_apiVersion > 0)
         base += QStringLiteral("v%1/").arg(m_apiVersion);

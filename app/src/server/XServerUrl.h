@@ -26,8 +26,12 @@ public:
     // "v<version>/" segment; the path is resolved against all of that, and the query
     // item "lang" carries the system locale.
     QUrl url() const;
+    // Whether the service has a base address for the current region (see SrServiceAddress).
+    bool isConfigured() const;
 
 private:
+    QString baseAddress() const;
+
     QString m_envKey;
     QString m_path;
     QString m_method;

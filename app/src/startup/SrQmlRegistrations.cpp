@@ -5,9 +5,11 @@
 #include "SereloMacSystemTray.h"
 #include "SereloMenuItem.h"
 #include "SereloReportControl.h"
+#include "SrDesktopBackdrop.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
 #include "SrVCPNode.h"
+#include "SrWindowShape.h"
 #include "SystemContext.h"
 #include "XPlatform.h"
 
@@ -62,6 +64,9 @@ void registerSereluxQmlTypes()
     qmlRegisterType<SereloMacSystemTray>("SereloMacSystemTray", 1, 0, "SereloMacSystemTray");
     qmlRegisterType<SereloMenuItem>("SereloMenuItem", 1, 0, "SereloMenuItem");
     qmlRegisterType<SereloAppUpdate>("SereloAppUpdate", 1, 0, "SereloAppUpdate");
+    // Translucent windows on a desktop without a compositing manager.
+    qmlRegisterType<SrWindowShape>("SrWindowShape", 1, 0, "SrWindowShape");
+    qmlRegisterType<SrDesktopBackdrop>("SrWindowShape", 1, 0, "SrDesktopBackdrop");
 }
 
 void setUpSereluxQmlEngine(QQmlEngine *engine, QVariantMap &launchOptions)

@@ -53,6 +53,10 @@ public:
     };
     using Selectors = QMap<QString, QStringList>;
 
+    // Entries of catalogues read from files or servers that claim a negative size or one
+    // above this (1 TiB) are refused.
+    static constexpr qint64 MaxAssetSize = qint64(1) << 40;
+
     static inline const QString CatalogFileName = QStringLiteral("assets.xml");
     static inline const QString SealedCatalogFileName = QStringLiteral("assets.xxml");
 
@@ -76,7 +80,8 @@ public:
     bool load(XXmlReader *reader, const QUrl &baseUrl);
     // Reads entries starting with prefix (cut off) into the records present. Sources
     // must be http(s); only a local base (a catalogue file on disk) may also name local
-    // files. A syntax error ends the list quietly, keeping what was read.
+    // files. A document that does not read to its end (syntax error, cut off) is false:
+    // part of a list must never pass for all of it.
     bool load(XXmlReader *reader, const QUrl &baseUrl, const QString &prefix);
     // A server's JSON list; "download_url" must be http(s) (or missing: the file in the
     // root folder).
@@ -104,6 +109,7 @@ public:
     void clear();
     // Every record's path, in path order.
     QStringList paths() const;
+    qsizetype count() const { return qsizetype(m_assets.size()); }
     bool isEmpty() const { return m_assets.empty(); }
 
     // A name that changes whenever the selected records change.
@@ -122,6 +128,8 @@ public:
     static bool isVideoType(const QString &type);
     static bool isFontType(const QString &type);
     static bool isSharableAsset(const QString &path, const QString &type);
+    // Not negative and not above MaxAssetSize.
+    static bool isPlausibleSize(qint64 size) { return size >= 0 && size <= MaxAssetSize; }
 
     // The folder's URL with a trailing "/".
     static QUrl folderUrl(const QDir &folder);

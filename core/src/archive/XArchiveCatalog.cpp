@@ -65,8 +65,9 @@ QString jsonString(const QJsonObject &object, const QString &key)
 
 qint64 jsonSize(const QJsonValue &value)
 {
+    // A number beyond 64 bits, or with a fraction, is no size: -1 has it refused.
     if (value.isDouble())
-        return value.toInteger();
+        return value.toInteger(-1);
     return value.isString() ? toInt64(value.toString()) : 0;
 }
 
@@ -129,6 +130,15 @@ bool XArchive::load(XXmlReader *reader, const QUrl &baseUrl, const QString &pref
             parseAsset(reader, baseUrl, prefix);
         reader->skipCurrentElement();
     }
+    while (!reader->atEnd())
+        reader->readNext();
+    // A document that does not read to its end (cut off, an error page after the first
+    // entries, a syntax error) lists only some of the assets; taken as complete, it
+    // would count all the others as removed.
+    if (reader->hasError() || !reader->isValid()) {
+        qWarning() << "[FAIL] damaged assets xml, line:" << reader->lineNumber() << ":" << reader->errorString();
+        return false;
+    }
     return true;
 }
 
@@ -145,6 +155,12 @@ void XArchive::parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString
         qWarning() << "[FAIL] refused asset path:" << written;
         return;
     }
+    // Sizes are summed and compared with free space: a negative or absurd one is a lie.
+    const qint64 size = toInt64(attributes.value(SizeAttribute).toString());
+    if (!XArchive::isPlausibleSize(size)) {
+        qWarning() << "[FAIL] refused asset size:" << size << "of:" << path;
+        return;
+    }
     const QString source = attributes.value(SourceAttribute).toString();
     const QUrl url = source.isEmpty() ? PX::resolveUrl(written, baseUrl)
                                       : baseUrl.resolved(QUrl(source, QUrl::TolerantMode));
@@ -156,7 +172,7 @@ void XArchive::parseAsset(XXmlReader *reader, const QUrl &baseUrl, const QString
     Asset *asset = assetRef(path);
     asset->path = path;
     asset->type = attributes.value(TypeAttribute).toString();
-    asset->size = toInt64(attributes.value(SizeAttribute).toString());
+    asset->size = size;
     asset->md5 = attributes.value(Md5Attribute).toString();
     asset->width = toInt32(attributes.value(WidthAttribute).toString());
     asset->height = toInt32(attributes.value(HeightAttribute).toString());
@@ -187,6 +203,10 @@ bool XArchive::load(const QJsonArray &list)
             continue;
         if (!XArchivePaths::isSafeRelativePath(asset.path)) {
             qWarning() << "[FAIL] refused asset path:" << asset.path;
+            continue;
+        }
+        if (!XArchive::isPlausibleSize(asset.size)) {
+            qWarning() << "[FAIL] refused asset size:" << asset.size << "of:" << asset.path;
             continue;
         }
         if (asset.url.isValid() && !XArchivePaths::isRemoteUrl(asset.url)) {

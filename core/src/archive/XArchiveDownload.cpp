@@ -1,9 +1,11 @@
 #include "XArchiveDownload.h"
 
 #include "PX.h"
+#include "PXNumbers_p.h"
 #include "XArchivePaths_p.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
+#include "XFolderHandle_p.h"
 #include "XNetworkContext.h"
 #include "XPolicy.h"
 #include "XSealFileDownload.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,20 @@ bool isQmlFile(const QString &name)
 {
     return name.endsWith(QLatin1String(".qml")) || name.endsWith(QLatin1String(".qmlc"))
         || name.contains(QLatin1String(".qml."));
+}
+
+// The folder by its absolute path without "." or "..": the targets made from it can
+// then be told to lie below it by their text.
+QDir cleanFolder(const QDir &folder)
+{
+    return QDir(QDir::cleanPath(folder.absolutePath()));
+}
+
+// Lower-case hexadecimal, 32 digits.
+bool isMd5Text(const QString &text)
+{
+    return text.size() == 32
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
 }
 
 QString fetchedCatalogName(bool isJson, bool sealed)
@@ -67,8 +85,8 @@ void XArchiveDownload::startDownload(const QUrl &catalogUrl, const QDir &archive
 {
     stopDownload();
     m_queue->post(nullptr, StartTag, [this, catalogUrl, archiveDir, sharedDir] {
-        m_archiveDir = archiveDir;
-        m_sharedDir = sharedDir;
+        m_archiveDir = cleanFolder(archiveDir);
+        m_sharedDir = cleanFolder(sharedDir);
         start(catalogUrl);
     });
 }
@@ -86,8 +104,8 @@ void XArchiveDownload::startDownloadAssets(const XArchivePtr &catalog, const QDi
     if (!sources && catalog)
         sources = [catalog](const QString &path) { return catalog->resolveUrl(path); };
     m_queue->post(nullptr, AssetsTag, [this, catalog, archiveDir, sharedDir, sources] {
-        m_archiveDir = archiveDir;
-        m_sharedDir = sharedDir;
+        m_archiveDir = cleanFolder(archiveDir);
+        m_sharedDir = cleanFolder(sharedDir);
         m_resolver = sources;
         processAssets(catalog);
     });
@@ -158,7 +176,8 @@ void XArchiveDownload::downloadAssetCatalog(const QUrl &catalogUrl, const QDir &
     const bool sealed = m_policy->encrypted();
     const QString target = folder.absoluteFilePath(fetchedCatalogName(isJson, sealed));
 
-    XFileDownload *download = makeTransfer(sealed);
+    XFileDownload *download = makeTransfer(sealed, folder.absolutePath());
+    download->setMaximumSize(MaxCatalogSize);
     m_currentDownload = download;
     connect(download, &XFileDownload::downloadFailed, m_queueContext,
             [this, download, catalogUrl, callback](int error, const QString &reason) {
@@ -213,11 +232,17 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
     m_sealedPaths.clear();
     m_newFiles.clear();
     m_idleRetries.clear();
+    m_plainFolders.clear();
     m_bytesTotal.store(0);
     m_bytesCompleted.store(0);
     m_running.store(true);
     if (!catalog) {
         finishDownload(XFileDownload::InvalidArgument, tr("No asset from data source"));
+        return;
+    }
+    if (catalog->count() > MaxCatalogEntries) {
+        qWarning() << "[FAIL] too many assets:" << catalog->count() << ">" << MaxCatalogEntries;
+        finishDownload(XFileDownload::InvalidArgument, QStringLiteral("too many assets: %1").arg(catalog->count()));
         return;
     }
 
@@ -236,9 +261,16 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
     qint64 replacedBytes = 0;
     qint64 partialBytes = 0;
     for (const QString &path : catalog->paths()) {
+        // A stop must not wait for the whole list.
+        if (m_stopping.load())
+            return;
         const XArchive::Asset *remote = catalog->get(path);
         if (!catalog->isSelected(remote))
             continue;
+        if (!XArchive::isPlausibleSize(remote->size)) {
+            qWarning() << "[FAIL] refused asset size:" << remote->size << "of:" << path;
+            continue;
+        }
         const XArchive::Asset *known = local.get(path);
         const bool unchanged = known && known->md5 == remote->md5 && known->size == remote->size;
         const QString localPath = localPathOf(*remote, local);
@@ -253,8 +285,8 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
             continue;
         }
         if (known && !unchanged) {
-            QFile::remove(localPath + TransferSuffix);
-            QFile::remove(localPath + NewSuffix + TransferSuffix);
+            removeBelow(rootOf(localPath), localPath + TransferSuffix);
+            removeBelow(rootOf(localPath), localPath + NewSuffix + TransferSuffix);
         }
         m_keptFiles.insert(localPath);
         if (localPath.endsWith(QLatin1String(".xxml")))
@@ -262,16 +294,16 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
         const QFileInfo existing(localPath);
         if (existing.exists()) {
             if (XArchive::isSharableAsset(path, remote->type) || unchanged)
-                reusableBytes += remote->size;
+                reusableBytes = PXNumbers::saturatingAdd(reusableBytes, remote->size);
             else
-                replacedBytes += existing.size();
+                replacedBytes = PXNumbers::saturatingAdd(replacedBytes, existing.size());
         }
         const QString newFile = localPath + NewSuffix;
         m_newFiles.insert(path, newFile);
-        if (QFileInfo::exists(newFile))
-            partialBytes += QFileInfo(newFile).size();
+        if (const QFileInfo partial(newFile); partial.exists())
+            partialBytes = PXNumbers::saturatingAdd(partialBytes, partial.size());
         m_pending.append(path);
-        m_bytesTotal += remote->size;
+        m_bytesTotal.store(PXNumbers::saturatingAdd(m_bytesTotal.load(), remote->size));
         m_newCatalog->update(&copy, false);
     }
 
@@ -283,8 +315,11 @@ void XArchiveDownload::processAssets(const XArchivePtr &catalog)
         finishDownload(0, QString());
         return;
     }
-    const qint64 needed = m_bytesTotal.load() + XDownloadLimit::reservedStorageSpace() + replacedBytes - partialBytes
-        - reusableBytes;
+    // Every term is 0 or more: the sums saturate, and the difference of two of them
+    // cannot leave 64 bits.
+    const qint64 toFetch = PXNumbers::saturatingAdd(m_bytesTotal.load(), replacedBytes)
+        - PXNumbers::saturatingAdd(partialBytes, reusableBytes);
+    const qint64 needed = PXNumbers::saturatingAdd(toFetch, XDownloadLimit::reservedStorageSpace());
     if (ensureFreeSpace(m_sharedDir, needed))
         processDownloadLater(false);
 }
@@ -298,24 +333,41 @@ QString XArchiveDownload::localPathOf(const XArchive::Asset &asset, const XArchi
             return file;
     }
     const QString suffix = QFileInfo(asset.path).suffix();
-    if (XArchive::isSharableAsset(asset.path, asset.type))
+    // The shared folder names files by their content: without a true MD5 there is no
+    // such name, and the asset stays in the archive folder.
+    if (XArchive::isSharableAsset(asset.path, asset.type) && isMd5Text(asset.md5))
         return m_sharedDir.absoluteFilePath(asset.md5 + u'.' + suffix);
     if (m_policy->encrypted() && suffix == QLatin1String("xml"))
         return m_archiveDir.absoluteFilePath(asset.path.chopped(4) + QStringLiteral(".xxml"));
     return m_archiveDir.absoluteFilePath(asset.path);
 }
 
-bool XArchiveDownload::isAllowedTarget(const QString &localPath) const
+bool XArchiveDownload::isAllowedTarget(const QString &localPath)
 {
-    // The target and the names the transfer writes beside it must all stay inside one of
-    // the two folders; none of them may be a symbolic link.
-    const QStringList written{localPath, localPath + NewSuffix, localPath + NewSuffix + TransferSuffix,
-                              localPath + TransferSuffix};
-    const auto insideOne = [this](const QString &file) {
-        return XArchivePaths::isInsideFolder(m_archiveDir.absolutePath(), file)
-            || XArchivePaths::isInsideFolder(m_sharedDir.absolutePath(), file);
-    };
-    return std::all_of(written.begin(), written.end(), insideOne);
+    // The target and the names the transfer writes beside it must all lie below one of
+    // the two folders, with no symbolic link on the way or in their place. Each folder
+    // on the way is looked at once a run, so the check grows with the list, no faster.
+    if (QDir::cleanPath(localPath) != localPath)
+        return false;
+    const QString root = rootOf(localPath);
+    return !root.isEmpty() && hasNoLinkBelow(root, localPath.mid(root.size() + 1));
+}
+
+bool XArchiveDownload::hasNoLinkBelow(const QString &root, const QString &relative)
+{
+    const qsizetype lastSlash = relative.lastIndexOf(u'/');
+    for (qsizetype slash = relative.indexOf(u'/'); slash >= 0 && slash <= lastSlash;
+         slash = relative.indexOf(u'/', slash + 1)) {
+        const QString folder = root + u'/' + relative.left(slash);
+        if (m_plainFolders.contains(folder))
+            continue;
+        if (QFileInfo(folder).isSymLink())
+            return false;
+        m_plainFolders.insert(folder);
+    }
+    const QString file = root + u'/' + relative;
+    const QStringList written{file, file + NewSuffix, file + NewSuffix + TransferSuffix, file + TransferSuffix};
+    return std::none_of(written.begin(), written.end(), [](const QString &name) { return QFileInfo(name).isSymLink(); });
 }
 
 void XArchiveDownload::processDownload()
@@ -334,6 +386,13 @@ void XArchiveDownload::processDownload()
     const QString newFile = m_newFiles.value(path);
 
     if (source.isLocalFile() && source.toLocalFile() == target) {
+        // The catalogue says the file is already where it belongs; a catalogue must not
+        // list a file that is not there.
+        if (!QFileInfo(target).isFile()) {
+            qWarning() << "[FAIL] missing local asset:" << path << "at:" << target;
+            finishDownload(XFileDownload::FileAccess, QStringLiteral("missing local asset: %1").arg(path));
+            return;
+        }
         m_newFiles.remove(path);
         m_bytesCompleted += asset->size;
         processDownloadLater(true);
@@ -391,8 +450,15 @@ void XArchiveDownload::processDownload(const QString &path, const QUrl &source, 
         return;
     const XArchive::Asset *asset = m_newCatalog->get(path);
     if (source.isLocalFile()) {
-        // Described where it lies, not copied.
+        // Described where it lies, not copied; the clean-up must then spare it.
+        const QFileInfo file(source.toLocalFile());
+        if (!file.isFile()) {
+            qWarning() << "[FAIL] missing local asset:" << path << "at:" << file.filePath();
+            finishDownload(XFileDownload::FileAccess, QStringLiteral("missing local asset: %1").arg(path));
+            return;
+        }
         m_newFiles.remove(path);
+        m_keptFiles.insert(file.absoluteFilePath());
         const qint64 size = asset->size;
         m_newCatalog->update(path, asset->type, source, 0, QString(), true);
         m_bytesCompleted += size;
@@ -405,8 +471,13 @@ void XArchiveDownload::processDownload(const QString &path, const QUrl &source, 
         return;
     }
 
+    const QString root = rootOf(target);
+    if (root.isEmpty()) {
+        finishDownload(XFileDownload::FileAccess, QStringLiteral("can't open file"));
+        return;
+    }
     const bool sealed = m_sealedPaths.contains(path);
-    XFileDownload *download = makeTransfer(sealed);
+    XFileDownload *download = makeTransfer(sealed, root);
     m_currentDownload = download;
     const qint64 size = asset->size;
     connect(download, &XFileDownload::downloadFailed, m_queueContext,
@@ -428,6 +499,9 @@ void XArchiveDownload::processDownload(const QString &path, const QUrl &source, 
             [this](qlonglong received, qlonglong, bool verbose) {
                 Q_EMIT downloadProgress(m_bytesCompleted.load() + received, m_bytesTotal.load(), verbose);
             });
+    // Not a byte beyond what the catalogue declares (an undeclared size: the largest
+    // plausible one).
+    download->setMaximumSize(size > 0 ? size : XArchive::MaxAssetSize);
     download->setLimit(m_limit, m_autoReschedule);
     download->setTimeout(m_timeout);
     download->startDownload(source, target, asset->md5, !sealed);
@@ -476,30 +550,33 @@ void XArchiveDownload::finishDownload(int error, const QString &message)
                               QStringLiteral("download aborted, received: %1 < %2").arg(completed).arg(total));
         return;
     }
-    removeUnusedFiles(m_archiveDir, m_keptFiles);
+    // The old files go only once the new ones are in place and the new catalogue is
+    // written: whatever fails before leaves a folder whose catalogue lists files that
+    // are there (renames only replace files, never take one away).
     if (!putNewFilesInPlace()) {
         Q_EMIT downloadFailed(XFileDownload::InvalidArgument, QStringLiteral("can't rename file"));
         return;
     }
-    m_newCatalog->save();
+    if (!m_newCatalog->save()) {
+        qWarning() << "[FAIL] can't write assets catalog in" << m_archiveDir.absolutePath();
+        Q_EMIT downloadFailed(XFileDownload::FileAccess, QStringLiteral("can't write assets catalog"));
+        return;
+    }
+    removeUnusedFiles(m_archiveDir, m_keptFiles);
     Q_EMIT downloadCompleted();
 }
 
 bool XArchiveDownload::putNewFilesInPlace()
 {
     for (auto file = m_newFiles.cbegin(); file != m_newFiles.cend(); ++file) {
+        // The new file lies beside its target: one rename in their folder, reached without
+        // following links.
         const QString target = m_newCatalog->get(file.key())->url.toLocalFile();
-        const QString placed = PX::renamePath(file.value(), target);
-        if (placed.isEmpty())
+        QString newName;
+        const XFolderHandle folder = XFolderHandle::ofFile(rootOf(target), file.value(), false, &newName);
+        if (!folder.rename(newName, QFileInfo(target).fileName())) {
+            qWarning() << "[FAIL] can't rename file" << file.value() << "->" << target;
             return false;
-        if (placed == target)
-            continue;
-        // The target could not be replaced: every record of that file follows it.
-        const QUrl targetUrl = QUrl::fromLocalFile(target);
-        for (const QString &path : m_newCatalog->paths()) {
-            const XArchive::Asset *asset = m_newCatalog->get(path);
-            if (asset->url == targetUrl)
-                m_newCatalog->update(path, asset->type, QUrl::fromLocalFile(placed), asset->size, asset->md5, false);
         }
     }
     return true;
@@ -526,8 +603,24 @@ void XArchiveDownload::removeUnusedFiles(const QDir &folder, const QSet<QString>
             continue;
         if (!XArchivePaths::isInsideFolder(root, file))
             continue;
-        QFile::remove(file);
+        removeBelow(root, file);
     }
+}
+
+QString XArchiveDownload::rootOf(const QString &file) const
+{
+    for (const QDir &folder : {m_archiveDir, m_sharedDir}) {
+        const QString root = folder.absolutePath();
+        if (file.size() > root.size() + 1 && file.startsWith(root) && file[root.size()] == u'/')
+            return root;
+    }
+    return {};
+}
+
+void XArchiveDownload::removeBelow(const QString &root, const QString &file)
+{
+    QString name;
+    XFolderHandle::ofFile(root, file, false, &name).remove(name);
 }
 
 void XArchiveDownload::resetDownload()
@@ -562,12 +655,20 @@ bool XArchiveDownload::ensureFreeSpace(const QDir &folder, qint64 bytes)
     return false;
 }
 
-XFileDownload *XArchiveDownload::makeTransfer(bool sealed)
+XFileDownload *XArchiveDownload::makeTransfer(bool sealed, const QString &root)
 {
-    if (!sealed)
-        return new XFileDownload(m_protocolFactory, m_queueContext);
-    auto *download = new XSealFileDownload(m_protocolFactory, m_queueContext);
-    download->setPolicy(m_policy);
+    XFileDownload *download = nullptr;
+    if (sealed) {
+        auto *sealedDownload = new XSealFileDownload(m_protocolFactory, m_queueContext);
+        sealedDownload->setPolicy(m_policy);
+        download = sealedDownload;
+    } else {
+        download = new XFileDownload(m_protocolFactory, m_queueContext);
+    }
+    // Every file is written through a handle of its folder, reached from the archive or
+    // shared folder without following links, so that a folder swapped for a link after
+    // the checks cannot redirect the write.
+    download->setConfinedFolder(root);
     return download;
 }
 

@@ -44,6 +44,10 @@ public:
     // Times an asset may stall (idle timeout) and be asked for again before the
     // synchronisation fails.
     static constexpr int MaxIdleRetries = 5;
+    // Bounds of a catalogue from a server: its file (8 MiB) and its entries. A larger
+    // one fails the synchronisation with -902.
+    static constexpr qint64 MaxCatalogSize = 8 * 1024 * 1024;
+    static constexpr qsizetype MaxCatalogEntries = 100000;
 
     explicit XArchiveDownload(XPolicy *policy, QObject *parent = nullptr);
     XArchiveDownload(XPolicy *policy, XFileDownload::ProtocolFactory factory, QObject *parent = nullptr);
@@ -79,7 +83,8 @@ private:
     XArchivePtr readCatalog(const QString &file, bool isJson, const QUrl &source) const;
     void processAssets(const XArchivePtr &catalog);
     QString localPathOf(const XArchive::Asset &asset, const XArchive &local) const;
-    bool isAllowedTarget(const QString &localPath) const;
+    bool isAllowedTarget(const QString &localPath);
+    bool hasNoLinkBelow(const QString &root, const QString &relative);
     void processDownload();
     void verifyInBackground(const QString &path, const QString &file);
     void onVerified(const QString &path, const QString &file, const QString &digest);
@@ -91,7 +96,10 @@ private:
     void removeUnusedFiles(const QDir &folder, const QSet<QString> &keptFiles);
     void resetDownload();
     bool ensureFreeSpace(const QDir &folder, qint64 bytes);
-    XFileDownload *makeTransfer(bool sealed);
+    XFileDownload *makeTransfer(bool sealed, const QString &root);
+    // The archive or shared folder the file lies below by its text; empty for neither.
+    QString rootOf(const QString &file) const;
+    static void removeBelow(const QString &root, const QString &file);
     void dropCurrentDownload();
 
     QDir m_archiveDir;
@@ -108,6 +116,8 @@ private:
     QMap<QString, QString> m_newFiles;
     QSet<QString> m_keptFiles;
     QHash<QString, int> m_idleRetries;
+    // Folders below the archive and shared folders found to be no symbolic link, this run.
+    QSet<QString> m_plainFolders;
     std::atomic<qint64> m_bytesTotal{0};
     std::atomic<qint64> m_bytesCompleted{0};
     std::atomic_bool m_running{false};

@@ -3,18 +3,34 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace XArchivePaths {
+
+bool isValidName(QStringView name)
+{
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        char32_t code = name[at].unicode();
+        // A lone surrogate has no UTF-8 form: on disk it would turn into U+FFFD, and two
+        // such names into one file.
+        if (QChar::isHighSurrogate(code) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(name[at], name[at + 1]);
+            ++at;
+        } else if (QChar::isSurrogate(code)) {
+            return false;
+        }
+        if (code == u'\\' || QChar::isNonCharacter(code))
+            return false;
+        // Control characters, and format characters such as the bidirectional overrides,
+        // which make a name show as another.
+        const QChar::Category category = QChar::category(code);
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
 
 bool isSafeRelativePath(QStringView path)
 {
-    if (path.isEmpty() || path.startsWith(u'/'))
-        return false;
-    const bool hasBadCharacter = std::any_of(path.begin(), path.end(), [](QChar c) {
-        return c == u'\\' || c.category() == QChar::Other_Control;
-    });
-    if (hasBadCharacter)
+    if (path.isEmpty() || path.startsWith(u'/') || !isValidName(path))
         return false;
     for (const QStringView part : path.tokenize(u'/')) {
         if (part.isEmpty() || part == u"." || part == u"..")

@@ -9,8 +9,12 @@
 // write or delete anything outside their folders.
 namespace XArchivePaths {
 
+// Text that every file system can hold as a name and that shows as what it is: valid
+// UTF-16 (no lone surrogate), no non-character, no "\", no control or format character
+// (such as the bidirectional overrides).
+bool isValidName(QStringView name);
 // A relative path that stays below its folder by its text alone: not empty, no leading
-// "/", no "\", no empty, "." or ".." part, no control character.
+// "/", no empty, "." or ".." part, and valid as a name (above).
 bool isSafeRelativePath(QStringView path);
 // An http or https URL: the only places a server's catalogue may send us to.
 bool isRemoteUrl(const QUrl &url);

@@ -14,6 +14,20 @@ XSealFileDownload::~XSealFileDownload()
 
 QIODevice *XSealFileDownload::openFile(const QString &path)
 {
+    // A confined download opens its file through its folder handle; the writer seals
+    // into that file and owns it.
+    if (!confinedFolder().isEmpty()) {
+        QIODevice *file = XFileDownload::openFile(path);
+        if (!file)
+            return nullptr;
+        auto *writer = new XSealWriter(file, token());
+        file->setParent(writer);
+        if (!writer->isValid()) {
+            delete writer;
+            return nullptr;
+        }
+        return writer;
+    }
     auto *writer = new XSealWriter(path, token());
     if (!writer->isValid()) {
         delete writer;

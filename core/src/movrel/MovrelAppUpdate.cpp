@@ -96,6 +96,7 @@ void MovrelAppUpdate::reset()
 
 void MovrelAppUpdate::checkUpdate()
 {
+    XPlatform::removeStaleUpdateFiles();
     setState(StateChecking);
     setStatus(StatusUnknown);
     // The subclass may answer after this object is gone.

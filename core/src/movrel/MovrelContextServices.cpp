@@ -11,6 +11,7 @@
 #include "XEnvironment.h"
 #include "XPlatform.h"
 #include "XQml.h"
+#include "XSealedSettings.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -41,6 +42,7 @@ QVariant MovrelContext::setting(const QString &key, const QVariant &def) const
 void MovrelContext::setSetting(const QString &key, const QVariant &value)
 {
     threadSettings().setValue(key, XQml::unwrapValue(value));
+    XSealedSettings::checkWrittenLater();
 }
 
 bool MovrelContext::hasSetting(const QString &key) const
@@ -51,6 +53,7 @@ bool MovrelContext::hasSetting(const QString &key) const
 void MovrelContext::removeSetting(const QString &key)
 {
     threadSettings().remove(key);
+    XSealedSettings::checkWrittenLater();
 }
 
 void MovrelContext::clearSettings()

@@ -44,6 +44,18 @@ QString XAnalyticsHitFile::take()
     return old;
 }
 
+void XAnalyticsHitFile::discard()
+{
+    m_file.close();
+    discard(m_file.fileName());
+}
+
+void XAnalyticsHitFile::discard(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".old"));
+}
+
 QList<QByteArray> XAnalyticsHitFile::load(const QString &path)
 {
     return PX::loadData(path).split('\n');

@@ -31,6 +31,10 @@ public:
     // otherwise the log file, moved to the ".old" name. Empty when there is no file at all.
     QString take();
 
+    // Closes the file and removes it with its ".old" hand-over file.
+    void discard();
+    static void discard(const QString &path);
+
     // The lines of a file to upload, split at every line feed; the piece after the last
     // one (empty in a whole file) is the last element. Empty when it cannot be read.
     static QList<QByteArray> load(const QString &path);

@@ -13,6 +13,7 @@
 
 namespace {
 
+const QString ClientIdentifierKey = QStringLiteral("Analytics/uuid");
 const QString UploadTag = QStringLiteral("upload");
 const QString UploadPendingsTag = QStringLiteral("upload.pendings");
 
@@ -65,16 +66,34 @@ void XAnalyticsService::detach()
     });
 }
 
-QString XAnalyticsService::storedClientIdentity()
+QString XAnalyticsService::storedClientIdentifier()
 {
+    return QSettings().value(ClientIdentifierKey).toString();
+}
+
+QString XAnalyticsService::makeClientIdentifier()
+{
+    // The program's collection and its back ends may ask at once, from two threads.
+    static QMutex making;
+    QMutexLocker lock(&making);
     QSettings settings;
-    QString uuid = settings.value(QStringLiteral("Analytics/uuid")).toString();
+    QString uuid = settings.value(ClientIdentifierKey).toString();
     if (uuid.isEmpty()) {
         uuid = PX::makeUuid();
-        settings.setValue(QStringLiteral("Analytics/uuid"), uuid);
+        settings.setValue(ClientIdentifierKey, uuid);
         settings.sync();
     }
     return uuid;
+}
+
+void XAnalyticsService::useStoredClientIdentity()
+{
+    QString identity = storedClientIdentifier();
+    if (m_protocol.identityWithoutHyphens)
+        identity.remove(QLatin1Char('-'));
+    setClientIdentity(identity);
+    QMutexLocker lock(&m_mutex);
+    m_identityFromStore = true;
 }
 
 // Properties
@@ -101,6 +120,10 @@ QString XAnalyticsService::clientIdentity() const
 
 void XAnalyticsService::setClientIdentity(const QString &clientIdentity)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_identityFromStore = false;
+    }
     assign(m_clientIdentity, clientIdentity, &XAnalyticsService::clientIdentityChanged);
 }
 
@@ -163,14 +186,27 @@ void XAnalyticsService::updateActive()
 
 // Hits, on the analytics thread
 
-bool XAnalyticsService::hitIdentity(XAnalyticsHit::Identity &identity) const
+bool XAnalyticsService::hitIdentity(XAnalyticsHit::Identity &identity)
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_active)
-        return false;
-    identity.clientIdentity = m_clientIdentity;
-    identity.userIdentity = m_userIdentity;
-    identity.mapping = m_mapping;
+    bool made = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_active)
+            return false;
+        // No identifier exists before the user agreed: the first hit is the first moment
+        // one is needed.
+        if (m_identityFromStore && m_clientIdentity.isEmpty()) {
+            m_clientIdentity = makeClientIdentifier();
+            if (m_protocol.identityWithoutHyphens)
+                m_clientIdentity.remove(QLatin1Char('-'));
+            made = true;
+        }
+        identity.clientIdentity = m_clientIdentity;
+        identity.userIdentity = m_userIdentity;
+        identity.mapping = m_mapping;
+    }
+    if (made)
+        Q_EMIT clientIdentityChanged();
     return true;
 }
 
@@ -232,8 +268,9 @@ void XAnalyticsService::uploadPendings()
         return;
     }
     // The answer arrives on this object's thread; the batch is settled on the queue.
-    call->execute([this, batch = std::move(batch)](int code, const QString &message) {
-        m_dispatch->post(this, {}, [this, code, message, batch] { onBatchResult(code, message, batch); });
+    call->execute([this, batch = std::move(batch), discards = m_discards](int code, const QString &message) {
+        m_dispatch->post(this, {},
+                         [this, code, message, batch, discards] { onBatchResult(code, message, batch, discards); });
     });
 }
 
@@ -242,8 +279,12 @@ void XAnalyticsService::uploadPendingsLater(qint64 delayMs)
     m_dispatch->postLater(this, UploadPendingsTag, delayMs, [this] { uploadPendings(); });
 }
 
-void XAnalyticsService::onBatchResult(int code, const QString &message, const QList<QByteArray> &batch)
+void XAnalyticsService::onBatchResult(int code, const QString &message, const QList<QByteArray> &batch,
+                                      quint64 discards)
 {
+    // The hits were discarded while the batch was on its way: nothing of it comes back.
+    if (discards != m_discards)
+        return;
     if (code != 0) {
         qWarning().noquote() << m_protocol.uploadFailure << QStringLiteral("%1:%2").arg(code).arg(message);
         m_pendingLines = batch + m_pendingLines;
@@ -264,6 +305,19 @@ void XAnalyticsService::onBatchResult(int code, const QString &message, const QL
         }
     }
     uploadPendingsLater(NextBatchMs);
+}
+
+void XAnalyticsService::discardPendingHits()
+{
+    // Runs after the writes already handed over, so those are written and then removed;
+    // waited for, so that no switch of the consent can drop it.
+    m_dispatch->sync(nullptr, [this] {
+        ++m_discards;
+        m_pendingLines.clear();
+        m_pendingPath.clear();
+        m_retryCount = 0;
+        m_file->discard();
+    });
 }
 
 void XAnalyticsService::dropOversizedLines()

@@ -59,6 +59,16 @@ public:
     Mapping mapping() const;
     void setMapping(const Mapping &mapping);
 
+    // Forgets every hit not yet accepted by the server: those still to be written, the
+    // pending-hits file with its ".old" hand-over file, and a batch on its way, whose
+    // answer then changes nothing. For a withdrawn consent; returns once it is done.
+    void discardPendingHits();
+
+    // The client identifier every back end of the program shares, "Analytics/uuid" in the
+    // settings: empty until the first hit made with consent stores one (`makeClientIdentifier`).
+    static QString storedClientIdentifier();
+    static QString makeClientIdentifier();
+
 public Q_SLOTS:
     virtual void postAppStart(const QDateTime &startTime, const QVariantMap &props) = 0;
     virtual void postAppEnd(const QDateTime &startTime, const QDateTime &endTime, const QVariantMap &props) = 0;
@@ -84,6 +94,8 @@ protected:
         XAnalyticsHit::BatchLimits limits;
         // Begins the warning of a refused batch.
         QString uploadFailure;
+        // Whether the client identity is the stored identifier without its hyphens.
+        bool identityWithoutHyphens = false;
     };
 
     XAnalyticsService(const Protocol &protocol, QObject *parent);
@@ -96,8 +108,9 @@ protected:
     // destructor, before its hooks go.
     void detach();
 
-    // The client identity every back end shares, from "Analytics/uuid" (made on first use).
-    static QString storedClientIdentity();
+    // Takes the stored identifier as the client identity. While none is stored, the first
+    // hit made with consent stores one and takes it; an identity set by the owner stays.
+    void useStoredClientIdentity();
 
     // Stores the value under the lock; false when it was held already.
     template <typename T>
@@ -117,7 +130,7 @@ protected:
 
     // The identity a hit is sent with right now; false while inactive, when nothing may
     // be recorded.
-    bool hitIdentity(XAnalyticsHit::Identity &identity) const;
+    bool hitIdentity(XAnalyticsHit::Identity &identity);
     // Appends the hit's line to the pending-hits file, on the analytics thread.
     void post(const QVariantMap &parameters);
 
@@ -132,7 +145,7 @@ private:
     void upload();
     void uploadPendings();
     void uploadPendingsLater(qint64 delayMs);
-    void onBatchResult(int code, const QString &message, const QList<QByteArray> &batch);
+    void onBatchResult(int code, const QString &message, const QList<QByteArray> &batch, quint64 discards);
     void dropOversizedLines();
 
     const Protocol m_protocol;
@@ -146,6 +159,7 @@ private:
     QString m_clientIdentity;
     QString m_userIdentity;
     Mapping m_mapping;
+    bool m_identityFromStore = false;
     bool m_active = false;
     bool m_running = false;
 
@@ -154,6 +168,8 @@ private:
     QString m_pendingPath;
     QList<QByteArray> m_pendingLines;
     int m_retryCount = 0;
+    // Counts the discards, so that a batch sent before one is not put back after it.
+    quint64 m_discards = 0;
 };
 
 template <typename T>

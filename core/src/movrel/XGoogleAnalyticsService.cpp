@@ -32,8 +32,10 @@ QString environmentChoice(const QString &key)
 
 } // namespace
 
+const QString XGoogleAnalyticsService::FileName = QStringLiteral("GoogleAnalytics.log");
+
 XGoogleAnalyticsService::XGoogleAnalyticsService(QObject *parent)
-    : XAnalyticsService({QStringLiteral("GoogleAnalytics.log"), XGoogleHit::Limits,
+    : XAnalyticsService({FileName, XGoogleHit::Limits,
                          QStringLiteral("[FAIL] fail to upload google analytics data, err:")},
                         parent)
 {
@@ -42,7 +44,7 @@ XGoogleAnalyticsService::XGoogleAnalyticsService(QObject *parent)
         token = environmentChoice(QStringLiteral("analytics.google.token"));
     setApiUrl(QUrl(environmentChoice(QStringLiteral("analytics.google.api"))));
     setTrackingToken(token);
-    setClientIdentity(storedClientIdentity());
+    useStoredClientIdentity();
     attach();
 }
 

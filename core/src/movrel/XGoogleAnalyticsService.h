@@ -19,6 +19,9 @@ public:
     // ".old" file for the next run.
     ~XGoogleAnalyticsService() override;
 
+    // The pending-hits file, in the home folder.
+    static const QString FileName;
+
     QString trackingToken() const;
     void setTrackingToken(const QString &trackingToken);
 

@@ -31,13 +31,15 @@ QString environmentChoice(const QString &key)
 
 } // namespace
 
+const QString XMatomoAnalyticsService::FileName = QStringLiteral("MatomoAnalytics.log");
+
 XMatomoAnalyticsService::XMatomoAnalyticsService(QObject *parent)
-    : XAnalyticsService({QStringLiteral("MatomoAnalytics.log"), XMatomoHit::Limits,
-                         QStringLiteral("[FAIL] fail to upload matomo analytics data, err:")},
+    : XAnalyticsService({FileName, XMatomoHit::Limits,
+                         QStringLiteral("[FAIL] fail to upload matomo analytics data, err:"), true},
                         parent)
 {
     updateServiceInfo();
-    setClientIdentity(storedClientIdentity().remove(QLatin1Char('-')));
+    useStoredClientIdentity();
     attach();
 }
 

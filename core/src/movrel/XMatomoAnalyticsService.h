@@ -20,6 +20,9 @@ public:
     // ".old" file for the next run.
     ~XMatomoAnalyticsService() override;
 
+    // The pending-hits file, in the home folder.
+    static const QString FileName;
+
     QString idSite() const;
     void setIdSite(const QString &idSite);
     QString authToken() const;

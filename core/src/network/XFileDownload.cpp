@@ -1,19 +1,23 @@
 #include "XFileDownload.h"
 
 #include "PX.h"
+#include "PXNumbers_p.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
 #include "XFileDownloadProtocol.h"
+#include "XFolderHandle_p.h"
 #include "XHttpDownloadProtocol.h"
 #include "XNetworkContext.h"
 #include "XTransferTasks.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,6 +36,10 @@ const QString LimitReason = QStringLiteral("violate download limit");
 
 constexpr qint64 DefaultIdleTimeoutMs = 5000;
 constexpr int RangeNotSatisfiable = 416;
+// No volume holds a file this large (4 PiB): a server that says so lies, and sums with
+// such figures come near the end of 64 bits.
+constexpr qint64 AbsurdFileSize = qint64(1) << 52;
+const QString TooLargeReason = QStringLiteral("file larger than expected");
 
 qint64 now()
 {
@@ -39,9 +47,10 @@ qint64 now()
 }
 
 // After these the temporary file is of no use for a resume.
-bool spoilsTemporaryFile(int error)
+bool spoilsTemporaryFile(int error, const QString &reason)
 {
-    return error == RangeNotSatisfiable || error == XFileDownload::FileAccess;
+    return error == RangeNotSatisfiable || error == XFileDownload::FileAccess
+        || (error == XFileDownload::InvalidArgument && reason == TooLargeReason);
 }
 
 } // namespace
@@ -107,6 +116,47 @@ void XFileDownload::setTimeout(qint64 msecs)
         setupIdleTimer(msecs);
 }
 
+void XFileDownload::setMaximumSize(qint64 bytes)
+{
+    m_maximumSize.store(bytes);
+}
+
+void XFileDownload::setConfinedFolder(const QString &folder)
+{
+    m_confinedFolder = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+bool XFileDownload::makeTemporaryFolder() const
+{
+    if (m_confinedFolder.isEmpty())
+        return PX::makePath(QFileInfo(m_temporaryPath).absolutePath());
+    return XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, true, nullptr).isValid();
+}
+
+void XFileDownload::removeTemporaryFile() const
+{
+    if (m_confinedFolder.isEmpty()) {
+        QFile::remove(m_temporaryPath);
+        return;
+    }
+    QString name;
+    XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, false, &name).remove(name);
+}
+
+QString XFileDownload::renameTemporaryFile() const
+{
+    if (m_confinedFolder.isEmpty())
+        return PX::renamePath(m_temporaryPath, m_targetPath);
+    // The temporary file lies beside the target, in the one folder.
+    QString temporaryName;
+    const XFolderHandle folder = XFolderHandle::ofFile(m_confinedFolder, m_temporaryPath, false, &temporaryName);
+    if (!folder.rename(temporaryName, QFileInfo(m_targetPath).fileName())) {
+        qWarning() << "[FAIL] can't rename file" << m_temporaryPath << "->" << m_targetPath;
+        return {};
+    }
+    return m_targetPath;
+}
+
 void XFileDownload::setFreeSpaceProbe(FreeSpaceProbe probe)
 {
     m_freeSpaceProbe = std::move(probe);
@@ -140,6 +190,10 @@ void XFileDownload::download(const QUrl &url, const QString &targetPath, const Q
 
 QIODevice *XFileDownload::openFile(const QString &path)
 {
+    if (!m_confinedFolder.isEmpty()) {
+        QString name;
+        return XFolderHandle::ofFile(m_confinedFolder, path, false, &name).openFile(name);
+    }
     auto *file = new QFile(path);
     // Unbuffered, so that a full disk shows in the write that hits it, not in a close.
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -185,7 +239,7 @@ void XFileDownload::startNow(const QUrl &url, const QString &targetPath, const Q
     const QFileInfo temporary(targetPath + TemporarySuffix);
     m_temporaryPath = temporary.absoluteFilePath();
     // Without its folder the file could never be written: say so before any data flow.
-    if (!PX::makePath(temporary.absolutePath())) {
+    if (!makeTemporaryFolder()) {
         qWarning() << "[FAIL] can't open file:" << m_temporaryPath;
         abortDownload(FileAccess, QStringLiteral("can't open file"));
         return;
@@ -196,7 +250,7 @@ void XFileDownload::startNow(const QUrl &url, const QString &targetPath, const Q
         if (resume)
             m_rateBaselineBytes = temporary.size();
         else
-            QFile::remove(m_temporaryPath);
+            removeTemporaryFile();
     }
     m_bytesReceived.store(-1);
     m_bytesTotal.store(-1);
@@ -242,16 +296,31 @@ void XFileDownload::setupIdleTimer(qint64 msecs)
                              [this] { abortDownload(IdleTimeout, QStringLiteral("download timeouted")); });
 }
 
+qint64 XFileDownload::sizeBound() const
+{
+    const qint64 maximum = m_maximumSize.load();
+    return maximum > 0 ? std::min(maximum, AbsurdFileSize) : AbsurdFileSize;
+}
+
 void XFileDownload::onProtocalStarted(qint64 offset, qint64 total)
 {
-    if (!ensureFreeSpace(total + m_reservedFreeSpace.load()))
+    if (offset < 0 || total < 0 || offset > AbsurdFileSize || total > AbsurdFileSize) {
+        abortDownload(InvalidArgument, QStringLiteral("invalid file size: %1 from %2").arg(total).arg(offset));
+        return;
+    }
+    if (total > sizeBound() || offset > sizeBound()) {
+        qWarning() << "[FAIL] file larger than expected:" << total << ">" << sizeBound() << ":" << m_url;
+        abortDownload(InvalidArgument, TooLargeReason);
+        return;
+    }
+    if (!ensureFreeSpace(PXNumbers::saturatingAdd(total, m_reservedFreeSpace.load())))
         return;
     if (offset > 0) {
         qInfo() << "resume download" << m_targetPath << "from" << offset;
     } else if (!m_output) {
         // The server sends the whole file again: nothing of an older, perhaps longer,
         // temporary file may survive behind the new bytes.
-        QFile::remove(m_temporaryPath);
+        removeTemporaryFile();
     }
     m_bytesReceived.store(offset);
     m_bytesTotal.store(total);
@@ -260,7 +329,8 @@ void XFileDownload::onProtocalStarted(qint64 offset, qint64 total)
 bool XFileDownload::ensureFreeSpace(qint64 bytes)
 {
     const QString folder = QFileInfo(m_targetPath).absolutePath();
-    if (!QFileInfo::exists(folder))
+    // A confined download made its folder at the start, through the folder handle.
+    if (m_confinedFolder.isEmpty() && !QFileInfo::exists(folder))
         PX::makePath(folder);
     qint64 available = freeBytes(folder);
     if (available >= bytes)
@@ -312,6 +382,13 @@ void XFileDownload::saveDownload()
     const QByteArray bytes = m_protocol->readAll();
     if (bytes.isEmpty())
         return;
+    // A server that sends more than the file may have is stopped at the first surplus
+    // byte, before any of it is written.
+    if (bytes.size() > sizeBound() - std::max<qint64>(m_bytesReceived.load(), 0)) {
+        qWarning() << "[FAIL] file larger than expected:" << m_url << "->" << m_targetPath;
+        abortDownload(InvalidArgument, TooLargeReason);
+        return;
+    }
 
     if (!m_output) {
         m_output = openFile(m_temporaryPath);
@@ -358,8 +435,8 @@ void XFileDownload::onProtocalFinished(int error, const QString &reason)
     releaseProtocol();
     if (!wasRunning || m_quiet)
         return;
-    if (spoilsTemporaryFile(result))
-        QFile::remove(m_temporaryPath);
+    if (spoilsTemporaryFile(result, message))
+        removeTemporaryFile();
 
     if (result != 0) {
         qWarning() << "[FAIL] download failed, error:" << result << ":" << message << ":" << m_url << "->"
@@ -400,14 +477,14 @@ void XFileDownload::onVerified(const QString &digest)
         finalizeDownload();
         return;
     }
-    QFile::remove(m_temporaryPath);
+    removeTemporaryFile();
     qWarning() << "[FAIL] fail to verify file:" << m_targetPath << "expect-md5:" << m_md5 << "got-md5:" << digest;
     Q_EMIT downloadFailed(InvalidArgument, QStringLiteral("invalid md5"));
 }
 
 void XFileDownload::finalizeDownload()
 {
-    const QString path = PX::renamePath(m_temporaryPath, m_targetPath);
+    const QString path = renameTemporaryFile();
     if (path.isEmpty())
         Q_EMIT downloadFailed(InvalidArgument, QStringLiteral("can't rename file"));
     else
@@ -419,8 +496,8 @@ void XFileDownload::abortDownload(int error, const QString &reason)
     if (m_aborted.exchange(true))
         return;
     closeFile();
-    if (spoilsTemporaryFile(error))
-        QFile::remove(m_temporaryPath);
+    if (spoilsTemporaryFile(error, reason))
+        removeTemporaryFile();
     // A running MD5 check sees the flag, stops and opens the gate.
     m_verificationGate.acquire();
     m_verificationGate.release();

@@ -68,6 +68,18 @@ public:
     // Milliseconds without data after which a transfer is given up (twice that for the
     // first data); takes effect at once on a running transfer.
     void setTimeout(qint64 msecs);
+    // The most bytes the file may have (0: no bound but the absurd). A transfer whose
+    // file is announced larger, or that runs on beyond it, stops at once with -902 "file
+    // larger than expected" and its temporary file is deleted. Call before starting.
+    void setMaximumSize(qint64 bytes);
+    // Writes nothing but below folder: the temporary file is made, opened, renamed and
+    // removed through a handle of its own folder reached from there without following
+    // symbolic links (the target must lie below folder by its text, beside its temporary
+    // file), so a folder swapped for a link meanwhile fails the transfer with -903. A
+    // target that cannot be replaced then fails with "can't rename file" instead of
+    // taking a variant name. Call before starting.
+    void setConfinedFolder(const QString &folder);
+    QString confinedFolder() const { return m_confinedFolder; }
     // Replaces the measuring of free space (for tests). Call before starting.
     void setFreeSpaceProbe(FreeSpaceProbe probe);
     void closeFile();
@@ -118,6 +130,12 @@ private:
     void verifyInBackground();
     void onVerified(const QString &digest);
     qint64 freeBytes(const QString &folder) const;
+    // The most bytes the file may have: the maximum size, or the absurd.
+    qint64 sizeBound() const;
+    bool makeTemporaryFolder() const;
+    void removeTemporaryFile() const;
+    // The path the file finally has; empty on failure.
+    QString renameTemporaryFile() const;
 
     QSharedPointer<XDispatch> m_queue;
     // Lives on the network thread: the context of every step and the receiver of the
@@ -143,8 +161,10 @@ private:
     QPointer<XDownloadLimit> m_limit;
     std::atomic<qint64> m_reservedFreeSpace;
     std::atomic<qint64> m_idleTimeout;
+    std::atomic<qint64> m_maximumSize{0};
     bool m_autoReschedule = true;
     // A rescheduled transfer waits for its window: its stop reports nothing.
     bool m_quiet = false;
     FreeSpaceProbe m_freeSpaceProbe;
+    QString m_confinedFolder;
 };

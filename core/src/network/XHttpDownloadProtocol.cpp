@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxRedirects = 3;
@@ -112,16 +114,24 @@ bool XHttpDownloadProtocol::takeStart()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 200) {
         m_position = 0;
-        m_total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        // Absent or beyond 64 bits: 0, no length known.
+        m_total = std::max<qint64>(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0);
     } else if (status == 206) {
         const QString range = QString::fromLatin1(m_reply->rawHeader("Content-Range"));
         const QRegularExpressionMatch match = contentRangePattern().match(range);
-        if (!match.hasMatch()) {
+        bool numbers[3] = {};
+        const qint64 first = match.captured(1).toLongLong(&numbers[0]);
+        const qint64 last = match.captured(2).toLongLong(&numbers[1]);
+        const qint64 total = match.captured(3).toLongLong(&numbers[2]);
+        // Numbers beyond 64 bits, or a range that does not lie inside the file, are no
+        // place to write at.
+        const bool consistent = numbers[0] && numbers[1] && numbers[2] && first <= last && last < total;
+        if (!match.hasMatch() || !consistent) {
             finishEarly(XFileDownload::InvalidArgument, QStringLiteral("invalid content-range: %1").arg(range));
             return false;
         }
-        m_position = match.captured(1).toLongLong();
-        m_total = match.captured(3).toLongLong();
+        m_position = first;
+        m_total = total;
     } else if (status > 200 && status < 300) {
         finishEarly(status, reasonPhrase());
         return false;

@@ -102,6 +102,8 @@ public:
     // (".sig"). True means the installation started and the application is quitting. The
     // arguments and the flag (the update service passes true) are not used here.
     static bool installApplicationUpdate(const QString &packagePath, const QStringList &arguments, bool flag);
+    // Removes what an interrupted installation left beside the program folder.
+    static void removeStaleUpdateFiles();
     // Restart: a new copy starts once this one has ended; under a supervising parent the
     // exit code 777 asks the parent for it. Hard ends the process at once.
     static void restartApplication(bool hard);

@@ -11,11 +11,25 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+
 namespace {
 
 constexpr int TarTimeoutMs = 120000;
 // How long the script waits for the running program to end, in seconds.
 constexpr int ProgramEndWaitSeconds = 120;
+// Inside the staging folder: the unpacked update, which trades places with the
+// installed folder and so holds the old program once the update is in place.
+constexpr char SwapFolderName[] = "swap";
+
+// The staging folders of one installation: hidden, beside it, named after it.
+QString stagingPattern(const QFileInfo &root)
+{
+    return QStringLiteral(".") + root.fileName() + QStringLiteral("-update-");
+}
 
 // One word for /bin/sh that stands for the text exactly: single quotes keep
 // everything literal, and a single quote itself is closed, escaped and reopened.
@@ -75,13 +89,13 @@ XUpdateInstaller::XUpdateInstaller(Target target, QByteArray publicKeyPem)
     m_target.installRoot = QDir::cleanPath(QFileInfo(m_target.installRoot).absoluteFilePath());
 }
 
-QString XUpdateInstaller::prepare(const QString &packagePath) const
+QString XUpdateInstaller::prepare(const QString &packagePath)
 {
-    // Beside the installation, so that the final moves are renames on one file system;
+    // Beside the installation, so that the swap is a rename on one file system;
     // QTemporaryDir makes it readable by this user only.
     const QFileInfo root(m_target.installRoot);
-    QTemporaryDir staging(root.absolutePath() + QStringLiteral("/.") + root.fileName()
-                          + QStringLiteral("-update-XXXXXX"));
+    removeStaleStaging(m_target.installRoot);
+    QTemporaryDir staging(root.absolutePath() + u'/' + stagingPattern(root) + QStringLiteral("XXXXXX"));
     if (!staging.isValid()) {
         qWarning() << "[FAIL] can't stage update package:" << packagePath << staging.errorString();
         return {};
@@ -92,13 +106,43 @@ QString XUpdateInstaller::prepare(const QString &packagePath) const
         return {};
     }
 
+    m_stagingFolder = staging.path();
     const QString scriptPath = QDir(m_target.scriptFolder).filePath(QString::fromLatin1(ScriptName));
     // An older script must not survive a failed write, or it could be started instead.
     QFile::remove(scriptPath);
-    if (!PX::saveData(scriptPath, script(staging.path(), staging.filePath(QStringLiteral("new"))).toUtf8()))
+    if (!PX::saveData(scriptPath, script().toUtf8())) {
+        m_stagingFolder.clear();
         return {};
+    }
     staging.setAutoRemove(false); // the script removes it once done
     return scriptPath;
+}
+
+bool XUpdateInstaller::swap() const
+{
+    // One rename that trades the two names: at no moment is the program folder missing.
+    const QByteArray installed = QFile::encodeName(m_target.installRoot);
+    const QByteArray staged = QFile::encodeName(QDir(m_stagingFolder).filePath(QString::fromLatin1(SwapFolderName)));
+    if (m_stagingFolder.isEmpty()
+        || ::renameat2(AT_FDCWD, installed.constData(), AT_FDCWD, staged.constData(), RENAME_EXCHANGE) != 0) {
+        qWarning() << "[FAIL] can't put the update in place:" << m_target.installRoot
+                   << (m_stagingFolder.isEmpty() ? QStringLiteral("nothing prepared") : QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+void XUpdateInstaller::removeStaleStaging(const QString &installRoot)
+{
+    const QFileInfo root(QDir::cleanPath(QFileInfo(installRoot).absoluteFilePath()));
+    const QString pattern = stagingPattern(root) + QStringLiteral("??????");
+    const QFileInfoList stale = QDir(root.absolutePath())
+                                    .entryInfoList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : stale) {
+        // A link of that name leads elsewhere: it is removed, never followed.
+        if (folder.isSymLink() ? !QFile::remove(folder.filePath()) : !QDir(folder.filePath()).removeRecursively())
+            qWarning() << "[FAIL] can't remove stale update folder:" << folder.filePath();
+    }
 }
 
 QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QString &stagingFolder) const
@@ -120,7 +164,7 @@ QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QStri
             return QStringLiteral("archive entry outside the program folder: ") + name;
     }
 
-    const QString newRoot = QDir(stagingFolder).filePath(QStringLiteral("new"));
+    const QString newRoot = QDir(stagingFolder).filePath(QString::fromLatin1(SwapFolderName));
     if (!QDir().mkdir(newRoot))
         return QStringLiteral("can't make ") + newRoot;
     if (const QString error = runTar({QStringLiteral("-xzf"), copy, QStringLiteral("-C"), newRoot,
@@ -135,34 +179,32 @@ QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QStri
     return {};
 }
 
-QString XUpdateInstaller::script(const QString &stagingFolder, const QString &newRoot) const
+QString XUpdateInstaller::script() const
 {
     const QString root = m_target.installRoot;
     return QStringLiteral(
                "#!/bin/sh\n"
-               "# Replaces the program folder with a verified update once the running program has ended.\n"
+               "# Finishes an update whose folder is already in place: once the running program has\n"
+               "# ended, the old folder becomes the previous version and the new program starts.\n"
                "root=%1\n"
-               "new=%2\n"
+               "old=%2\n"
                "previous=%3\n"
                "staging=%4\n"
                "program=%5\n"
                "waited=0\n"
                "while kill -0 %6 2>/dev/null; do\n"
                "    waited=$((waited + 1))\n"
-               "    if [ \"$waited\" -gt %7 ]; then rm -rf \"$staging\"; exit 1; fi\n"
+               "    if [ \"$waited\" -gt %7 ]; then break; fi\n"
                "    sleep 1\n"
                "done\n"
                "rm -rf \"$previous\"\n"
-               "if ! mv \"$root\" \"$previous\"; then rm -rf \"$staging\"; exit 1; fi\n"
-               "if ! mv \"$new\" \"$root\"; then\n"
-               "    rm -rf \"$root\"\n"
-               "    mv \"$previous\" \"$root\"\n"
-               "    rm -rf \"$staging\"\n"
-               "    exit 1\n"
-               "fi\n"
+               "mv \"$old\" \"$previous\"\n"
                "rm -rf \"$staging\"\n"
+               "# A program that outlived the wait still holds the instance lock: the next start is the new one.\n"
+               "kill -0 %6 2>/dev/null && exit 1\n"
                "(cd \"$root\" && exec \"$program\") </dev/null >/dev/null 2>&1 &\n")
-        .arg(shellWord(root), shellWord(newRoot), shellWord(root + QString::fromLatin1(PreviousSuffix)),
-             shellWord(stagingFolder), shellWord(QDir(root).filePath(m_target.program)),
-             QString::number(m_target.processId), QString::number(ProgramEndWaitSeconds));
+        .arg(shellWord(root), shellWord(QDir(m_stagingFolder).filePath(QString::fromLatin1(SwapFolderName))),
+             shellWord(root + QString::fromLatin1(PreviousSuffix)), shellWord(m_stagingFolder),
+             shellWord(QDir(root).filePath(m_target.program)), QString::number(m_target.processId),
+             QString::number(ProgramEndWaitSeconds));
 }

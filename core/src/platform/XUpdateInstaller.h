@@ -5,13 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
-// Prepares the replacement of an installed program folder by an update package:
-// a .tar.gz of the whole folder with a detached signature beside it (XPackageSignature).
-// The package is copied into a private staging folder beside the installation,
-// and that same copy is verified and unpacked, so nothing can swap it between
-// the check and the use. A generated /bin/sh script then waits for the running
-// program to end, moves the old folder aside, moves the new one into place
-// (putting the old one back when that fails) and starts the new program.
+// Replaces an installed program folder by an update package: a .tar.gz of the whole
+// folder with a detached signature beside it (XPackageSignature).
+//
+// The package is copied into a private staging folder beside the installation, and
+// that same copy is verified and unpacked, so nothing can swap it between the check
+// and the use. The unpacked folder then trades places with the installed one in a
+// single rename, so that whatever ends the process (a kill, a power loss) the program
+// folder holds either the old or the new program, never neither. A generated /bin/sh
+// script waits for the running program to end, keeps the old folder beside the
+// installation, removes the staging folder and starts the new program.
 class MOVREL_EXPORT XUpdateInstaller
 {
 public:
@@ -29,14 +32,22 @@ public:
 
     XUpdateInstaller(Target target, QByteArray publicKeyPem);
 
-    // The path of the script that finishes the installation; empty after a "[FAIL]"
-    // warning, in which case nothing was written and nothing is left behind.
-    QString prepare(const QString &packagePath) const;
+    // Verifies and unpacks the package and writes the script that finishes the
+    // installation. Returns the script's path; empty after a "[FAIL]" warning, in which
+    // case nothing was written and nothing is left behind.
+    QString prepare(const QString &packagePath);
+    // Puts the prepared folder in place of the installed one; called again, puts the
+    // installed one back. False after a "[FAIL]" warning, with nothing moved.
+    bool swap() const;
+
+    // Staging folders that an interrupted preparation left beside the installation.
+    static void removeStaleStaging(const QString &installRoot);
 
 private:
     QString unpackVerified(const QString &packagePath, const QString &stagingFolder) const;
-    QString script(const QString &stagingFolder, const QString &newRoot) const;
+    QString script() const;
 
     Target m_target;
     QByteArray m_publicKeyPem;
+    QString m_stagingFolder;
 };

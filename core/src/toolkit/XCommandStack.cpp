@@ -240,7 +240,12 @@ void XCommandStack::markIndex(int position, bool clean)
 void XCommandStack::setUndoTitle(const QString &commandTitle)
 {
     const QString text = m_index >= 0
-        ? menuEntry(commandTitle, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo %1"))
+        ? menuEntry(commandTitle,
+                    //: Edit menu entry: take back the last change (a verb, capitalised like the other entries)
+                    QT_TR_NOOP("Undo"),
+                    //: Edit menu entry with the change's name: take back the last change
+                    QT_TR_NOOP("Undo %1"))
+        //: Edit menu entry, disabled: nothing to undo
         : tr("Can't Undo");
     if (text == m_undoTitle)
         return;
@@ -251,7 +256,12 @@ void XCommandStack::setUndoTitle(const QString &commandTitle)
 void XCommandStack::setRedoTitle(const QString &commandTitle)
 {
     const QString text = m_index + 1 < depth()
-        ? menuEntry(commandTitle, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo %1"))
+        ? menuEntry(commandTitle,
+                    //: Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)
+                    QT_TR_NOOP("Redo"),
+                    //: Edit menu entry with the change's name: make the change taken back again
+                    QT_TR_NOOP("Redo %1"))
+        //: Edit menu entry, disabled: nothing to redo
         : tr("Can't Redo");
     if (text == m_redoTitle)
         return;

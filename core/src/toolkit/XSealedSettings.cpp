@@ -9,12 +9,18 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFile>
 #include <QFileDevice>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -35,6 +41,22 @@ QString settingsPath(const QIODevice &device)
 {
     const auto *file = qobject_cast<const QFileDevice *>(&device);
     return file ? file->fileName() : QString();
+}
+
+// A full disk fails every write until space is freed, and QSettings tries again with
+// each change: one warning for a run of failures of a file, and a new run starts once
+// a write of that file succeeds.
+void noteWriteResult(const QString &path, bool written, const QString &reason = QString())
+{
+    static QMutex mutex;
+    static QSet<QString> failing;
+    const QMutexLocker lock(&mutex);
+    if (written) {
+        failing.remove(path);
+    } else if (!failing.contains(path)) {
+        failing.insert(path);
+        qWarning() << "[FAIL] can't write settings file, its changes wait for the next write:" << path << reason;
+    }
 }
 
 // Moves an unreadable settings file out of the way, so the store starts again
@@ -145,11 +167,36 @@ void keepPrevious(const QString &path, const QString &token)
     if (!readSealed(buffer, token))
         return;
     QSaveFile copy(previousPath(path));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
-        qWarning() << "[FAIL] can't keep the previous settings file:" << copy.fileName() << copy.errorString();
+    const bool kept = copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    noteWriteResult(copy.fileName(), kept, copy.errorString());
 }
 
 } // namespace
+
+void XSealedSettings::checkWrittenLater()
+{
+    // Changes of one event-loop turn are checked once.
+    thread_local bool scheduled = false;
+    if (std::exchange(scheduled, true))
+        return;
+    QTimer::singleShot(0, [] {
+        scheduled = false;
+        // A settings object of its own: the status of a long-lived one keeps its first error.
+        QSettings settings;
+        settings.sync();
+        const QString path = settings.fileName();
+        if (settings.status() == QSettings::NoError) {
+            noteWriteResult(path, true);
+            return;
+        }
+        // QSettings gives no system error; the folder tells the likely one.
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? QStringLiteral("no space left on the disk")
+            : !QFileInfo(folder).isWritable()                          ? QStringLiteral("the folder is not writable")
+                                                                        : QStringLiteral("the file or its lock can't be written");
+        noteWriteResult(path, false, reason);
+    });
+}
 
 bool XSealedSettings::read(QIODevice &device, QSettings::SettingsMap &map, const QString &token)
 {
@@ -168,7 +215,8 @@ bool XSealedSettings::read(QIODevice &device, QSettings::SettingsMap &map, const
 
 bool XSealedSettings::write(QIODevice &device, const QSettings::SettingsMap &map, const QString &token)
 {
-    if (const QString path = settingsPath(device); !path.isEmpty())
+    const QString path = settingsPath(device);
+    if (!path.isEmpty())
         keepPrevious(path, token);
     XSealWriter writer(&device, token);
     if (!writer.isValid())
@@ -180,8 +228,13 @@ bool XSealedSettings::write(QIODevice &device, const QSettings::SettingsMap &map
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         out << it.key() << it.value();
     writer.close();
-    // A failed write must not be committed over the previous file.
-    return out.status() == QDataStream::Ok && writer.isValid();
+    // A failed write must not be committed over the previous file. Written bytes may
+    // still wait in the file's buffer, where a full disk shows only when they leave it.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    const bool written = out.status() == QDataStream::Ok && writer.isValid() && (!file || file->flush());
+    if (!path.isEmpty())
+        noteWriteResult(path, written, file ? file->errorString() : device.errorString());
+    return written;
 }
 
 QSettings::Format XSealedSettings::install(const QString &homeDirPath)

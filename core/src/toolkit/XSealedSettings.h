@@ -28,6 +28,12 @@ public:
     // the home folder, and moves a plain "<organisation>/<application>.ini" into it.
     static QSettings::Format install(const QString &homeDirPath);
 
+    // QSettings writes its changes later, and when a write fails (a full disk, a folder
+    // made read-only) it keeps them, tries again with the next change and says nothing.
+    // Called after a change: once this thread's event loop turns, checks that no change
+    // still waits, with one warning naming the file and the reason for a run of failures.
+    static void checkWrittenLater();
+
     // The payload with an explicit token; the format's own functions pass the settings password.
     static bool read(QIODevice &device, QSettings::SettingsMap &map, const QString &token);
     static bool write(QIODevice &device, const QSettings::SettingsMap &map, const QString &token);

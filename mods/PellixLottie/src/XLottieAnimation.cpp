@@ -2,22 +2,26 @@
 
 #include "PX.h"
 #include "XLottieContext.h"
+#include "XLottieFileReader.h"
 #include "XLottieJson.h"
 #include "XLottieLogger.h"
 #include "XLottieRendererNode.h"
 #include "XUrlResourceProvider.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMap>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <rlottie.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -26,10 +30,13 @@ namespace {
 constexpr qint64 Unset = std::numeric_limits<qint64>::min();
 constexpr int DefaultInterval = 1000 / 30;
 constexpr int MinimumInterval = 5;
-// Animation files are outside input: anything larger is refused before parsing, and
-// files whose timing or canvas make no sense are refused after it, so the clock never
-// divides by a zero length and no renderer works on an absurd canvas.
-constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+// A rate that is not a number or endless would stop the clock or run it out of range;
+// far beyond any use, a pass would take less than a tick.
+constexpr double MinimumPlaybackRate = 0.1;
+constexpr double MaximumPlaybackRate = 100;
+// Animation files are outside input: files whose timing or canvas make no sense are
+// refused after parsing, so the clock never divides by a zero length and no renderer
+// works on an absurd canvas.
 constexpr double MaxDurationMs = 9007199254740992.0; // 2^53: still exact as a whole number
 constexpr size_t MaxCanvasSide = 16384;
 
@@ -63,6 +70,42 @@ bool hasSaneTiming(const rlottie::Animation &animation)
 
 } // namespace
 
+// Tells when the element's window is shown, hidden, exposed or covered up: the window
+// says whether it is exposed only through events.
+class XLottieWindowWatch : public QObject
+{
+public:
+    explicit XLottieWindowWatch(std::function<void()> changed)
+        : m_changed(std::move(changed))
+    {
+    }
+
+    void watch(QQuickWindow *window)
+    {
+        if (m_window) {
+            m_window->removeEventFilter(this);
+            disconnect(m_window, nullptr, this, nullptr);
+        }
+        m_window = window;
+        if (!window)
+            return;
+        window->installEventFilter(this);
+        connect(window, &QWindow::visibleChanged, this, [this] { m_changed(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose)
+            m_changed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+    QPointer<QQuickWindow> m_window;
+};
+
 class XLottieAnimationPrivate
 {
 public:
@@ -73,7 +116,11 @@ public:
     void setStatus(XLottieAnimation::Status status);
     void setRunningFlag(bool running);
     void setPlaybackState(XLottieAnimation::PlaybackState state);
+    bool isShown() const;
+    bool canTick() const;
     void restartTick();
+    void followVisibility();
+    void startTickSoon();
     void tickAt(double rate);
     void tick();
     void load(const QUrl &url);
@@ -108,6 +155,7 @@ public:
     qint64 endPosition = 0;
     QTimer timer;
     QElapsedTimer elapsed;
+    XLottieWindowWatch windowWatch{[this] { followVisibility(); }};
     // Offset from startPosition where the clock was last based; Unset bases it anew.
     qint64 baseOffset = Unset;
 };
@@ -132,10 +180,16 @@ void XLottieAnimationPrivate::setPosition(qint64 newPosition)
 {
     const qint64 before = shownPosition();
     position = newPosition;
-    if (shownPosition() == before)
+    const qint64 after = shownPosition();
+    if (after == before)
         return;
+    // A frame lasts much longer than a tick for a slow animation (a second for the
+    // floating countdown's ring): the window renders only for another frame.
+    const bool newFrame = !animation
+        || XLottieRendererNode::frameAt(*animation, before) != XLottieRendererNode::frameAt(*animation, after);
     Q_EMIT q->positionChanged();
-    q->update();
+    if (newFrame)
+        q->update();
 }
 
 void XLottieAnimationPrivate::setStatus(XLottieAnimation::Status newStatus)
@@ -163,23 +217,49 @@ void XLottieAnimationPrivate::setPlaybackState(XLottieAnimation::PlaybackState s
     Q_EMIT q->playbackStateChanged();
 }
 
+bool XLottieAnimationPrivate::isShown() const
+{
+    const QQuickWindow *window = q->window();
+    return q->isVisible() && window && window->isVisible() && window->isExposed();
+}
+
+bool XLottieAnimationPrivate::canTick() const
+{
+    return playbackState == XLottieAnimation::PlayingState && status == XLottieAnimation::Ready && isShown();
+}
+
 void XLottieAnimationPrivate::restartTick()
 {
-    const auto canTick = [this] {
-        return playbackState == XLottieAnimation::PlayingState && status == XLottieAnimation::Ready;
-    };
-    if (!canTick()) {
+    if (playbackState != XLottieAnimation::PlayingState || status != XLottieAnimation::Ready) {
         timer.stop();
         return;
     }
+    // Played while nothing shows it, the element starts from here when it shows.
     baseOffset = Unset;
-    if (timer.isActive()) {
+    if (timer.isActive() && canTick()) {
         timer.start();
         return;
     }
-    // Deferred so that a caller setting several properties in a row sees one first frame;
-    // by then the element may have been stopped again.
-    QTimer::singleShot(0, q, [this, canTick] {
+    timer.stop();
+    startTickSoon();
+}
+
+void XLottieAnimationPrivate::followVisibility()
+{
+    // Hidden, the clock keeps its base, so that shown again the element is where the
+    // time that passed has taken it.
+    if (!canTick())
+        timer.stop();
+    else if (!timer.isActive())
+        startTickSoon();
+}
+
+void XLottieAnimationPrivate::startTickSoon()
+{
+    // Deferred so that a caller setting several properties in a row sees one first frame,
+    // and no signal of a tick reaches QML from inside a change of the item or its window;
+    // by then the element may have been stopped or hidden again.
+    QTimer::singleShot(0, q, [this] {
         if (!canTick() || timer.isActive())
             return;
         timer.start();
@@ -255,8 +335,8 @@ void XLottieAnimationPrivate::load(const QUrl &url)
         setStatus(XLottieAnimation::Error);
         return;
     }
-    const QByteArray bytes = QFileInfo(path).size() <= MaxFileSize ? PX::loadData(path) : QByteArray();
-    if (bytes.isEmpty()) {
+    QByteArray bytes;
+    if (XLottieFileReader().read(path, bytes) != XLottieFileReader::Result::Read || bytes.isEmpty()) {
         qWarning() << "[FAIL] can't load lottie from:" << path;
         setStatus(XLottieAnimation::Error);
         return;
@@ -287,26 +367,33 @@ std::shared_ptr<rlottie::Animation> XLottieAnimationPrivate::build(const QByteAr
                    XLottieJson::fragmentAt(bytes, deep));
         return nullptr;
     }
+    if (const qsizetype ambiguous = XLottieJson::ambiguousAt(bytes); ambiguous >= 0) {
+        logger.log(XLottieLogger::Level::Error, QStringLiteral("repeated member or NUL character"),
+                   XLottieJson::fragmentAt(bytes, ambiguous));
+        return nullptr;
+    }
+    // Only a document this parser reads is handed over, so that what is checked here is
+    // what the renderer builds.
     QJsonParseError parseError{};
     const QJsonObject document = QJsonDocument::fromJson(bytes, &parseError).object();
-    QByteArray text = bytes;
-    // Text this parser refuses may still be the renderer's to read; it is handed over as it is.
-    if (parseError.error == QJsonParseError::NoError) {
-        XLottieJson::reportSkippedContent(document, logger);
-        // Without a folder the renderer never reads a file of its own: every image
-        // comes through the provider.
-        text = XLottieJson::rewriteAssets(bytes, [this](const QJsonObject &asset) {
-            return provider->embeddedImage(asset);
-        });
+    if (parseError.error != QJsonParseError::NoError) {
+        logger.log(XLottieLogger::Level::Error, parseError.errorString(),
+                   XLottieJson::fragmentAt(bytes, parseError.offset));
+        return nullptr;
     }
+    if (const auto problem = XLottieJson::precompositionProblem(document)) {
+        logger.log(XLottieLogger::Level::Error, problem->message, problem->json);
+        return nullptr;
+    }
+    XLottieJson::reportSkippedContent(document, logger);
+    // Without a folder the renderer never reads a file of its own: every image comes
+    // through the provider.
+    const QByteArray text = XLottieJson::rewriteAssets(
+        bytes, [this](const QJsonObject &asset) { return provider->embeddedImage(asset); });
     std::shared_ptr<rlottie::Animation> built =
         rlottie::Animation::loadFromData(text.toStdString(), std::string(), std::string(), false);
     if (!built) {
-        if (parseError.error != QJsonParseError::NoError)
-            logger.log(XLottieLogger::Level::Error, parseError.errorString(),
-                       XLottieJson::fragmentAt(bytes, parseError.offset));
-        else
-            logger.log(XLottieLogger::Level::Error, QStringLiteral("not an animation"), XLottieJson::header(document));
+        logger.log(XLottieLogger::Level::Error, QStringLiteral("not an animation"), XLottieJson::header(document));
         return nullptr;
     }
     if (!hasSaneTiming(*built)) {
@@ -505,7 +592,9 @@ double XLottieAnimation::playbackRate() const
 
 void XLottieAnimation::setPlaybackRate(double playbackRate)
 {
-    const double rate = std::max(playbackRate, 0.1);
+    if (!std::isfinite(playbackRate))
+        return;
+    const double rate = std::clamp(playbackRate, MinimumPlaybackRate, MaximumPlaybackRate);
     if (qFuzzyCompare(rate, d->playbackRate))
         return;
     d->playbackRate = rate;
@@ -615,6 +704,15 @@ void XLottieAnimation::geometryChange(const QRectF &newGeometry, const QRectF &o
     if (!qFuzzyCompare(newGeometry.width(), oldGeometry.width())
         || !qFuzzyCompare(newGeometry.height(), oldGeometry.height()))
         update();
+}
+
+void XLottieAnimation::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        d->windowWatch.watch(value.window);
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged)
+        d->followVisibility();
 }
 
 QSGNode *XLottieAnimation::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

@@ -13,7 +13,9 @@ class Animation;
 class XLottieAnimationPrivate;
 
 // An item that plays a Lottie animation file. Loading and timing run on the GUI thread;
-// the render node draws the frame at `position` on the window's render thread.
+// the render node draws the frame at `position` on the window's render thread. Nothing
+// ticks while nothing shows the item, and the window renders only when the frame to
+// show changes.
 class XLottieAnimation : public QQuickItem
 {
     Q_OBJECT
@@ -105,6 +107,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:

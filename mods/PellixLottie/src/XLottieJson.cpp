@@ -6,8 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 qsizetype XLottieJson::tooDeepAt(const QByteArray &json, int maxNesting)
@@ -193,4 +195,191 @@ void XLottieJson::reportSkippedContent(const QJsonObject &animation, const XLott
         logger.log(XLottieLogger::Level::Warning, QLatin1String(kind.message),
                    QJsonDocument(name).toJson(QJsonDocument::Compact));
     }
+}
+
+namespace {
+
+// A member name as written, with its escapes decoded when it has any.
+QByteArray decodedName(const QByteArray &json, qsizetype start, qsizetype end)
+{
+    const QByteArray raw = json.sliced(start, end - start);
+    if (!raw.contains('\\'))
+        return raw;
+    return QJsonDocument::fromJson('[' + raw + ']').array().at(0).toString().toUtf8();
+}
+
+bool isNulEscape(const QByteArray &json, qsizetype backslash)
+{
+    return json.mid(backslash + 1, 5).compare("u0000", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+qsizetype XLottieJson::ambiguousAt(const QByteArray &json)
+{
+    // The member names met so far in each object that is open; null for arrays.
+    QList<std::optional<QSet<QByteArray>>> open;
+    bool nameNext = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '\0')
+            return i;
+        switch (c) {
+        case '"': {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\0' || (json.at(i) == '\\' && isNulEscape(json, i)))
+                    return i;
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (nameNext && !open.isEmpty() && open.last()) {
+                auto &names = *open.last();
+                const QByteArray name = decodedName(json, start, std::min(i + 1, json.size()));
+                if (names.contains(name))
+                    return start;
+                names.insert(name);
+            }
+            nameNext = false;
+            break;
+        }
+        case '{':
+            open.append(QSet<QByteArray>());
+            nameNext = true;
+            break;
+        case '[':
+            open.append(std::nullopt);
+            nameNext = false;
+            break;
+        case '}':
+        case ']':
+            if (!open.isEmpty())
+                open.removeLast();
+            nameNext = false;
+            break;
+        case ',':
+            nameNext = !open.isEmpty() && open.last().has_value();
+            break;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+// A composition as the renderer links it: how many layers it holds and which of them
+// show which precomposition, by index into the graph.
+struct PrecompositionNode
+{
+    QString id;
+    qint64 layers = 0;
+    QList<QString> references;
+    QList<qsizetype> children;
+};
+
+// An asset's id as the renderer reads it: a string, or a whole number written out.
+QString precompositionId(const QJsonValue &id)
+{
+    if (id.isString())
+        return id.toString();
+    const double number = id.toDouble(std::nan(""));
+    if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15)
+        return QString::number(static_cast<qint64>(number));
+    return {};
+}
+
+PrecompositionNode precompositionNode(const QString &id, const QJsonArray &layers)
+{
+    PrecompositionNode node{id, layers.size(), {}, {}};
+    constexpr int PrecompositionLayer = 0;
+    for (const QJsonValue &value : layers) {
+        const QJsonObject layer = value.toObject();
+        const QJsonValue type = layer.value(QLatin1String("ty"));
+        const QJsonValue reference = layer.value(QLatin1String("refId"));
+        if (type.isDouble() && type.toDouble() == PrecompositionLayer && reference.isString())
+            node.references.append(reference.toString());
+    }
+    return node;
+}
+
+// Node 0 is the animation's own layers; the others its assets, a later asset of an id
+// taking the place of an earlier one as it does for the renderer.
+QList<PrecompositionNode> precompositionGraph(const QJsonObject &animation)
+{
+    QList<PrecompositionNode> nodes{precompositionNode(QString(), animation.value(QLatin1String("layers")).toArray())};
+    QHash<QString, qsizetype> byId;
+    for (const QJsonValue &value : animation.value(QLatin1String("assets")).toArray()) {
+        const QJsonObject asset = value.toObject();
+        const QString id = precompositionId(asset.value(QLatin1String("id")));
+        byId.insert(id, nodes.size());
+        nodes.append(precompositionNode(id, asset.value(QLatin1String("layers")).toArray()));
+    }
+    for (PrecompositionNode &node : nodes) {
+        for (const QString &reference : std::as_const(node.references)) {
+            const auto found = byId.constFind(reference);
+            if (found != byId.constEnd())
+                node.children.append(found.value());
+        }
+    }
+    return nodes;
+}
+
+XLottieJson::Problem precompositionAt(const QString &message, const QString &id)
+{
+    return {message, QJsonDocument(QJsonObject{{QLatin1String("id"), id}}).toJson(QJsonDocument::Compact)};
+}
+
+} // namespace
+
+std::optional<XLottieJson::Problem> XLottieJson::precompositionProblem(const QJsonObject &animation)
+{
+    const QList<PrecompositionNode> nodes = precompositionGraph(animation);
+    enum class Visit { Unseen, Open, Done };
+    QList<Visit> visits(nodes.size(), Visit::Unseen);
+    // Layers of each finished composition with its precompositions expanded, no higher
+    // than one past the bound so the sums cannot overflow.
+    QList<qint64> expanded(nodes.size(), 0);
+    // Levels of each finished composition and the precompositions inside it.
+    QList<int> levels(nodes.size(), 1);
+    const auto capped = [](qint64 layers) { return std::min<qint64>(layers, MaxExpandedLayers + 1); };
+
+    // Depth first from the animation's layers, with the path so far on a list of its own
+    // rather than on the stack: each entry is a composition and the next child to visit.
+    QList<std::pair<qsizetype, qsizetype>> path{{0, 0}};
+    visits[0] = Visit::Open;
+    while (!path.isEmpty()) {
+        auto &[node, next] = path.last();
+        if (next == nodes.at(node).children.size()) {
+            qint64 layers = nodes.at(node).layers;
+            for (qsizetype child : nodes.at(node).children) {
+                layers = capped(layers + expanded.at(child));
+                levels[node] = std::max(levels.at(node), levels.at(child) + 1);
+            }
+            if (layers > MaxExpandedLayers)
+                return precompositionAt(QStringLiteral("more than %1 layers with precompositions expanded")
+                                            .arg(MaxExpandedLayers),
+                                        nodes.at(node).id);
+            expanded[node] = layers;
+            visits[node] = Visit::Done;
+            path.removeLast();
+            continue;
+        }
+        const qsizetype child = nodes.at(node).children.at(next++);
+        if (visits.at(child) == Visit::Open)
+            return precompositionAt(QStringLiteral("precomposition contains itself"), nodes.at(child).id);
+        // The animation's own layers are not a level of nesting; a composition met before
+        // on another path may lie deeper on this one.
+        const qsizetype deepest = path.size() + (visits.at(child) == Visit::Done ? levels.at(child) - 1 : 0);
+        if (deepest > MaxPrecompositionDepth)
+            return precompositionAt(QStringLiteral("precompositions nested deeper than %1 levels")
+                                        .arg(MaxPrecompositionDepth),
+                                    nodes.at(child).id);
+        if (visits.at(child) == Visit::Done)
+            continue;
+        visits[child] = Visit::Open;
+        path.append({child, 0});
+    }
+    return std::nullopt;
 }

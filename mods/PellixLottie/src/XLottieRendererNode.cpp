@@ -45,7 +45,7 @@ void XLottieRendererNode::synchronize(XLottieAnimation *item, const std::shared_
         return;
     if (!m_windowContext || m_windowContext->window() != window)
         m_windowContext = XLottieContext::instance()->contextForWindow(window);
-    const double time = static_cast<double>(item->position()) / 1000;
+    const size_t frame = frameAt(*animation, item->position());
     const qreal ratio = window->effectiveDevicePixelRatio();
     const QSizeF itemSize(item->width(), item->height());
     size_t width = 0;
@@ -55,11 +55,11 @@ void XLottieRendererNode::synchronize(XLottieAnimation *item, const std::shared_
 
     const bool resized = !fuzzyEqual(itemSize, m_itemSize) || !qFuzzyCompare(ratio, m_ratio);
     if (!resized && sameAnimation && item->fillMode() == m_fillMode && animationSize == m_animationSize
-        && qFuzzyCompare(time, m_time))
+        && frame == m_frameNumber)
         return;
 
     m_dirty = true;
-    m_time = time;
+    m_frameNumber = frame;
     m_fillMode = item->fillMode();
     m_animationSize = animationSize;
     if (resized) {
@@ -105,13 +105,9 @@ void XLottieRendererNode::preprocess()
 
 void XLottieRendererNode::renderFrame()
 {
-    // The frame shown over [n, n + 1) / frame rate is frame n, up to the last one.
-    const double elapsedFrames = std::floor(std::max(m_time, 0.0) * m_animation->frameRate());
-    const double lastFrame = static_cast<double>(m_animation->totalFrame() - 1);
-    const size_t frame = m_animation->frameAtPos(0) + static_cast<size_t>(std::min(elapsedFrames, lastFrame));
     const QRect target = m_frameRect.toRect();
     if (target == m_buffer.rect()) {
-        renderInto(m_buffer, frame);
+        renderInto(m_buffer);
         return;
     }
     m_buffer.fill(Qt::transparent);
@@ -131,20 +127,27 @@ void XLottieRendererNode::renderFrame()
         m_frame = QImage(frameSize, QImage::Format_ARGB32_Premultiplied);
     if (m_frame.isNull())
         return;
-    renderInto(m_frame, frame);
+    renderInto(m_frame);
     QPainter painter(&m_buffer);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(shrink < 1.0 ? m_frameRect : QRectF(target), m_frame);
 }
 
-void XLottieRendererNode::renderInto(QImage &image, size_t frame)
+void XLottieRendererNode::renderInto(QImage &image)
 {
     image.fill(Qt::transparent);
-    m_animation->renderSync(frame,
+    m_animation->renderSync(m_frameNumber,
                             rlottie::Surface(reinterpret_cast<uint32_t *>(image.bits()),
                                              static_cast<size_t>(image.width()), static_cast<size_t>(image.height()),
                                              static_cast<size_t>(image.bytesPerLine())),
                             false);
+}
+
+size_t XLottieRendererNode::frameAt(rlottie::Animation &animation, qint64 position)
+{
+    const double elapsedFrames = std::floor(std::max(static_cast<double>(position) / 1000, 0.0) * animation.frameRate());
+    const double lastFrame = static_cast<double>(animation.totalFrame() - 1);
+    return animation.frameAtPos(0) + static_cast<size_t>(std::min(elapsedFrames, lastFrame));
 }
 
 QRectF XLottieRendererNode::frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize)

@@ -33,12 +33,15 @@ public:
     // Where an animation of animationSize lands in a texture of pixelArea for the fill
     // mode: stretched, or scaled evenly to fit or to cover and centred.
     static QRectF frameRect(int fillMode, const QSizeF &pixelArea, const QSizeF &animationSize);
+    // The frame of the animation shown at position ms: frame n over [n, n + 1) / frame
+    // rate, up to the last one.
+    static size_t frameAt(rlottie::Animation &animation, qint64 position);
 
 private:
     void remakeTexture();
     void showTexture(std::unique_ptr<QSGTexture> texture);
     void renderFrame();
-    void renderInto(QImage &image, size_t frame);
+    void renderInto(QImage &image);
 
     std::shared_ptr<XLottieWindowContext> m_windowContext;
     QSizeF m_itemSize{-1, -1};
@@ -46,7 +49,7 @@ private:
     int m_fillMode = 0;
     qreal m_ratio = 1;
     QRectF m_frameRect;
-    double m_time = 0;
+    size_t m_frameNumber = 0;
     std::atomic_bool m_dirty{true};
     QImage m_buffer;
     // The frame alone, when it does not cover the buffer exactly.

@@ -1,8 +1,8 @@
 #include "XUrlResourceProvider.h"
 
 #include "PX.h"
+#include "XLottieFileReader.h"
 
-#include <QFile>
 #include <QJsonObject>
 
 XUrlResourceProvider::XUrlResourceProvider(const QUrl &url)
@@ -24,13 +24,17 @@ QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
     QByteArray bytes;
     if (file.isEmpty()) {
         qWarning() << "[FAIL] can't load non-local resource:" << url;
-    } else if (QFile device(file); !device.open(QIODevice::ReadOnly)) {
-        qWarning() << "[FAIL] can't open file:" << url;
     } else {
-        bytes = device.readAll();
-        if (device.error() != QFileDevice::NoError) {
-            qWarning() << "[FAIL] can't read file:" << url << "error:" << device.errorString();
-            bytes.clear();
+        XLottieFileReader reader;
+        switch (reader.read(file, bytes)) {
+        case XLottieFileReader::Result::Read:
+            break;
+        case XLottieFileReader::Result::CannotOpen:
+            qWarning() << "[FAIL] can't open file:" << url;
+            break;
+        case XLottieFileReader::Result::CannotRead:
+            qWarning() << "[FAIL] can't read file:" << url << "error:" << reader.errorString();
+            break;
         }
     }
     m_loaded.insert(reference, bytes);
@@ -39,15 +43,21 @@ QByteArray XUrlResourceProvider::load(const QString &path, const QString &name)
 
 std::optional<QJsonObject> XUrlResourceProvider::embeddedImage(const QJsonObject &asset)
 {
-    const QString name = asset.value(QLatin1String("p")).toString();
-    if (name.isEmpty() || asset.value(QLatin1String("e")).toInt() == 1 || name.startsWith(QLatin1String("data:")))
+    // The renderer reads a file for every image asset ("p") not marked as embedded
+    // ("e" not 0), by joining its folder and name, even when the name is empty or holds
+    // the image itself.
+    const QJsonValue reference = asset.value(QLatin1String("p"));
+    if (reference.isUndefined() || asset.value(QLatin1String("e")).toDouble() != 0)
         return std::nullopt;
-    const QByteArray bytes = load(asset.value(QLatin1String("u")).toString(), name);
-    // An image that could not be had is left out, so the renderer does not look for the
-    // reference itself (relative to the working folder).
+    const QString name = reference.toString();
     QJsonObject embedded = asset;
     embedded.insert(QLatin1String("u"), QString());
-    embedded.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
     embedded.insert(QLatin1String("e"), 1);
+    if (name.startsWith(QLatin1String("data:")))
+        return embedded;
+    // An image that could not be had is left out, so the renderer does not look for the
+    // reference itself (relative to the working folder).
+    const QByteArray bytes = name.isEmpty() ? QByteArray() : load(asset.value(QLatin1String("u")).toString(), name);
+    embedded.insert(QLatin1String("p"), bytes.isEmpty() ? QString() : QString::fromLatin1("data:image;base64," + bytes.toBase64()));
     return embedded;
 }

@@ -23,8 +23,9 @@ public:
     // The bytes of the image "name" in the folder "path" of the animation; empty, with
     // a warning, when it is not a local or resource file or cannot be read.
     QByteArray load(const QString &path, const QString &name);
-    // The asset with the image it refers to outside the animation embedded; none when
-    // it refers to no such image.
+    // The asset with the image it refers to outside the animation embedded (or left out
+    // when it cannot be had), so that the renderer reads no file; none when the asset is
+    // no image or is embedded already.
     std::optional<QJsonObject> embeddedImage(const QJsonObject &asset);
 
 private:

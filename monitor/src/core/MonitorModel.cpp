@@ -5,9 +5,13 @@
 #include "MacDDC.h"
 #include "MacUtils.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QScreen>
-#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -22,7 +26,7 @@ constexpr int VcpPictureBlank = 0xF6;
 
 // The VCP test gives a monitor that is still waking up this many reads, half a second apart.
 constexpr int VcpTestReads = 11;
-constexpr unsigned long VcpTestPauseMs = 500;
+constexpr std::chrono::milliseconds VcpTestPauseMs(500);
 
 constexpr int EdidDescriptorOffsets[] = {54, 72, 90, 108};
 constexpr int EdidDescriptorSize = 18;
@@ -82,13 +86,14 @@ MonitorModel::MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VC
         readStartUp();
 }
 
-void MonitorModel::readStartUp()
+void MonitorModel::readStartUp(const std::function<void()> &noAnswer)
 {
     if (!m_info || m_info->updateable)
         return;
     if (m_isModelSupported)
-        vcpTest();
-    getEDID();
+        vcpTest(noAnswer);
+    if (!m_interrupt)
+        getEDID();
 }
 
 MonitorModel::~MonitorModel()
@@ -202,21 +207,36 @@ bool MonitorModel::updateHandler(unsigned handler)
     return true;
 }
 
-void MonitorModel::vcpTest()
+void MonitorModel::vcpTest(const std::function<void()> &noAnswer)
 {
     for (int read = 1; read <= VcpTestReads; ++read) {
+        if (m_interrupt)
+            return;
         int version = 0;
         if (getVCP(VcpVersion, version)) {
             qInfo().noquote() << "[MonitorModel] Test VCP success:" << m_modelName << "DDC/CI version:"
                               << QStringLiteral("%1.%2").arg(version >> 8 & 0xFF).arg(version & 0xFF);
             return;
         }
+        if (read == 1 && noAnswer)
+            noAnswer();
         if (read < VcpTestReads)
             qInfo() << "[MonitorModel] Test VCP failed, waiting for retry.";
-        QThread::msleep(VcpTestPauseMs);
+        pauseUnlessInterrupted(VcpTestPauseMs);
     }
+    if (m_interrupt)
+        return;
     // The line says 12 although 11 reads were made; the count is part of the known log text.
     qWarning().noquote() << "[MonitorModel] Test VCP failed:" << m_modelName << 12 << "times tried";
+}
+
+void MonitorModel::pauseUnlessInterrupted(std::chrono::milliseconds pause) const
+{
+    // Short steps: an owner waiting for the model to finish waits for one step at most.
+    constexpr std::chrono::milliseconds step(10);
+    const QDeadlineTimer deadline(pause);
+    while (!m_interrupt && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(step, deadline.remainingTimeAsDuration()));
 }
 
 bool MonitorModel::getVCP(int code, int &current, int &maximum)
@@ -228,8 +248,11 @@ bool MonitorModel::getVCP(int code, int &current, int &maximum)
         current = bigEndian16(command.reply + 8);
         maximum = bigEndian16(command.reply + 6);
     }
-    qInfo().noquote() << (ok ? "[MonitorModel] getVCP" : "[MonitorModel] getVCP failed")
-                      << QString::number(code, 16) << current;
+    // The periodic sync with the monitor's own menu reads several features every few
+    // seconds while the window shows: at info level that alone would fill megabytes of
+    // log a day. The reads are there for tracing a monitor, with debug logging on.
+    qDebug().noquote() << (ok ? "[MonitorModel] getVCP" : "[MonitorModel] getVCP failed")
+                       << QString::number(code, 16) << current;
     return ok;
 }
 

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -68,7 +70,10 @@ public:
     void setScreen(QScreen *screen);
     void setColorModeList(const QList<VCPNode *> &list);
     void setHDR(bool on);
+    // An interrupted model gives up its start-up reads at the next read or during a
+    // pause: its owner is letting it go. Any thread.
     void setInterrupt(bool interrupt) { m_interrupt = interrupt; }
+    bool isInterrupted() const { return m_interrupt; }
 
     void updateScreen();
     // readHDR and storeHDR on the calling thread.
@@ -84,10 +89,13 @@ public:
 
     // The start-up reads: the VCP test of a supported model, then the EDID. They take
     // from a tenth of a second to many seconds (a monitor that stopped answering), so an
-    // owner may run them on another thread, before it shares the model.
-    void readStartUp();
-    // Reads the monitor's VCP version until it answers (11 tries); only logs.
-    void vcpTest();
+    // owner may run them on another thread, before it shares the model. noAnswer: see
+    // vcpTest.
+    void readStartUp(const std::function<void()> &noAnswer = {});
+    // Reads the monitor's VCP version until it answers (11 tries); only logs. noAnswer
+    // runs once, on the calling thread, when the first read found no answer: the monitor
+    // may be waking up, or may never answer, and the test goes on for seconds.
+    void vcpTest(const std::function<void()> &noAnswer = {});
 
     // Get and Set VCP Feature. Outputs stay untouched when a read fails.
     bool getVCP(int code, int &current, int &maximum);
@@ -147,6 +155,9 @@ Q_SIGNALS:
     void isHDREnableChanged();
 
 private:
+    // Sleeps for the pause, or until the model is interrupted.
+    void pauseUnlessInterrupted(std::chrono::milliseconds pause) const;
+
     // The "Value" of the first row of the category that the check accepts.
     std::optional<QString> firstValueByCategory(const QByteArray &document, const QString &category) const;
     // Whether the feature's current value is 1.
@@ -154,7 +165,7 @@ private:
     template<typename Map>
     void collectOnOffByCategory(const QByteArray &document, const QString &category, Map &result) const;
 
-    bool m_interrupt = false;
+    std::atomic_bool m_interrupt = false;
     VCPNodeFactory m_factory = nullptr;
     QSharedPointer<MonitorInfo> m_info;
     QString m_modelName;

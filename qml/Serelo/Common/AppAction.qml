@@ -159,6 +159,7 @@ Item {
         ArithmeticPopup {
             title: qsTr("Stop Timer")
             text: qsTr("To unlock, please enter the answer:")
+            //: Button that confirms the answer typed into the arithmetic question; nothing is sent
             submitText: qsTr("Submit")
         }
     }
@@ -170,6 +171,7 @@ Item {
             title: qsTr("Stop Timer")
             text: qsTr("The screen will be locked when you stop the timer. Are you sure you want to stop the timer?")
             leftButtonText: qsTr("Cancel")
+            //: Button: stop the break timer
             rightButtonText: qsTr("Stop")
             onLeftButtonClicked: SereloDataCollection.sereloControl(SereloDataCollection.TIMER_STOP, "cancel", "mainwindow",
                                                                     SystemContext.currentSereloMode,
@@ -255,7 +257,8 @@ Item {
             title: qsTr("Device not found")
             text: qsTr("Please update your device selection.")
             leftButtonText: Context.isModelSupported || SystemContext.monitorReconnect ? qsTr("Refresh") : ""
-            rightButtonText: qsTr("OK")
+            // The one button label this dialog keeps in every language.
+            rightButtonText: "OK"
             closePolicy: Popup.NoAutoClose
             isBusy: SystemContext.monitorModelListIsBusy
             onLeftButtonClicked: {
@@ -376,6 +379,7 @@ Item {
         TextPopup {
             title: qsTr("Multiple monitor detected")
             text: qsTr("Your computer supports working with one monitor only. Please unplug other monitors.")
+            //: Button: look for the monitors again once the others are unplugged
             leftButtonText: qsTr("Reset")
             closePolicy: Popup.NoAutoClose
             onLeftButtonClicked: {

@@ -22,9 +22,11 @@ QtObject {
     property string thisMonth: printFullMonthName(SereloReportControl.thisMonth)
     property string lastMonth: printFullMonthName(SereloReportControl.lastMonth)
     property string pass6DayName: printPastDayRange(SereloReportControl.pass6DayName)
-    // One pattern, so that each language puts the day and the month in its own order.
-    //: %1 is the month's full name, %2 the day of the month
-    property string todayInfo: qsTr("Today, %1 %2").arg(thisMonth).arg(SereloReportControl.currentDate)
+    // The report day as the interface language writes a day of a month: its own order,
+    // and the month in the form a date takes ("16 декабря", not "декабрь 16").
+    //: %1 is today's date, written by the date format "MMMM dd" of this language
+    property string todayInfo: qsTr("Today, %1").arg(reportDayText(SereloReportControl.thisMonth,
+                                                                    SereloReportControl.currentDate))
     property var pass6DayArray: SereloReportControl.pass6DayArray
     // Made by the main window. The sound player is a control of "Serelo.Controls",
     // which imports this module, so it is held as the item it is.
@@ -41,28 +43,113 @@ QtObject {
 
     // Monitor picture modes shown under their own translated names.
     readonly property var translatedColorModes: [
-        QT_TR_NOOP("Care Mode"), QT_TR_NOOP("Coding"), QT_TR_NOOP("Color Weakness"), QT_TR_NOOP("ePaper"),
-        QT_TR_NOOP("ECO"), QT_TR_NOOP("FPS"), QT_TR_NOOP("Game"), QT_TR_NOOP("Low Blue Light"),
-        QT_TR_NOOP("Softblue"), QT_TR_NOOP("Movie"), QT_TR_NOOP("Racing Game"), QT_TR_NOOP("Reading"),
-        QT_TR_NOOP("Standard"), QT_TR_NOOP("User"), QT_TR_NOOP("Cinema")
+        //: Monitor picture mode that protects the eyes
+        QT_TR_NOOP("Care Mode"),
+        //: Monitor picture mode for programming
+        QT_TR_NOOP("Coding"),
+        //: Monitor picture mode for people with colour vision deficiency
+        QT_TR_NOOP("Color Weakness"),
+        //: Monitor picture mode that looks like electronic paper
+        QT_TR_NOOP("ePaper"),
+        //: Monitor picture mode that saves energy; usually kept in Latin letters
+        QT_TR_NOOP("ECO"),
+        //: Monitor picture mode for first-person shooter games; kept as it is
+        QT_TR_NOOP("FPS"),
+        //: Monitor picture mode for games
+        QT_TR_NOOP("Game"),
+        //: Monitor picture mode that filters blue light
+        QT_TR_NOOP("Low Blue Light"),
+        //: Monitor picture mode of the maker; a name
+        QT_TR_NOOP("Softblue"),
+        //: Monitor picture mode for films
+        QT_TR_NOOP("Movie"),
+        //: Monitor picture mode for racing games
+        QT_TR_NOOP("Racing Game"),
+        //: Monitor picture mode for reading text
+        QT_TR_NOOP("Reading"),
+        //: Monitor picture mode: the standard settings
+        QT_TR_NOOP("Standard"),
+        //: Monitor picture mode the user has set up: user-defined, custom
+        QT_TR_NOOP("User"),
+        //: Monitor picture mode for films in a cinema look
+        QT_TR_NOOP("Cinema")
     ]
     // Names of standards and of the maker's own modes, shown as they are in every language.
     readonly property var untranslatedColorModes: ["HDR", "Vividra", "Folivo", "Rec. 709", "RPG", "sRGB"]
     readonly property var fullMonthNames: [
-        QT_TR_NOOP("January"), QT_TR_NOOP("February"), QT_TR_NOOP("March"), QT_TR_NOOP("April"),
-        QT_TR_NOOP("May"), QT_TR_NOOP("June"), QT_TR_NOOP("July"), QT_TR_NOOP("August"),
-        QT_TR_NOOP("September"), QT_TR_NOOP("October"), QT_TR_NOOP("November"), QT_TR_NOOP("December")
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("January"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("February"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("March"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("April"),
+        //: The month May: in English one word serves as its full and its short name
+        QT_TR_NOOP("May"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("June"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("July"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("August"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("September"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("October"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("November"),
+        //: Month name, standalone, as a report period's heading
+        QT_TR_NOOP("December")
     ]
     readonly property var monthAbbreviations: [
-        QT_TR_NOOP("Jan"), QT_TR_NOOP("Feb"), QT_TR_NOOP("Mar"), QT_TR_NOOP("Apr"), QT_TR_NOOP("May"),
-        QT_TR_NOOP("Jun"), QT_TR_NOOP("Jul"), QT_TR_NOOP("Aug"), QT_TR_NOOP("Sep"), QT_TR_NOOP("Oct"),
-        QT_TR_NOOP("Nov"), QT_TR_NOOP("Dec")
+        //: Short name of the month January, before a day in a date range
+        QT_TR_NOOP("Jan"),
+        //: Short name of the month February, before a day in a date range
+        QT_TR_NOOP("Feb"),
+        //: Short name of the month March, before a day in a date range
+        QT_TR_NOOP("Mar"),
+        //: Short name of the month April, before a day in a date range
+        QT_TR_NOOP("Apr"),
+        //: The month May: in English one word serves as its full and its short name
+        QT_TR_NOOP("May"),
+        //: Short name of the month June, before a day in a date range
+        QT_TR_NOOP("Jun"),
+        //: Short name of the month July, before a day in a date range
+        QT_TR_NOOP("Jul"),
+        //: Short name of the month August, before a day in a date range
+        QT_TR_NOOP("Aug"),
+        //: Short name of the month September, before a day in a date range
+        QT_TR_NOOP("Sep"),
+        //: Short name of the month October, before a day in a date range
+        QT_TR_NOOP("Oct"),
+        //: Short name of the month November, before a day in a date range
+        QT_TR_NOOP("Nov"),
+        //: Short name of the month December, before a day in a date range
+        QT_TR_NOOP("Dec")
     ]
     readonly property var weekdayNames: [
-        QT_TR_NOOP("Su"), QT_TR_NOOP("Mo"), QT_TR_NOOP("Tu"), QT_TR_NOOP("We"), QT_TR_NOOP("Th"),
-        QT_TR_NOOP("Fr"), QT_TR_NOOP("Sa")
+        //: Sunday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Su"),
+        //: Monday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Mo"),
+        //: Tuesday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Tu"),
+        //: Wednesday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("We"),
+        //: Thursday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Th"),
+        //: Friday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Fr"),
+        //: Saturday, shortest form, under a bar of a report chart
+        QT_TR_NOOP("Sa")
     ]
-    readonly property var dayPeriods: [QT_TR_NOOP("PM"), QT_TR_NOOP("AM")]
+    readonly property var dayPeriods: [
+        //: Afternoon marker after a time of the 12-hour clock
+        QT_TR_NOOP("PM"),
+        //: Morning marker after a time of the 12-hour clock
+        QT_TR_NOOP("AM")
+    ]
 
     // How the report pages compare this period with the last one: a difference above
     // the threshold has increased, one below its negative has decreased. A period
@@ -127,10 +214,20 @@ QtObject {
     // The sensor report pages' verdicts on a reminder count: often, appropriate, sometimes.
     readonly property var sensorTexts: ({
         [Config.AttachArea.AmbientLightPage]: [
-            QT_TR_NOOP("Often too dim"), QT_TR_NOOP("Appropriate"), QT_TR_NOOP("Sometimes too dim")
+            //: Verdict on the past week: often the room was too dark
+            QT_TR_NOOP("Often too dim"),
+            //: Verdict on the past week: fine, within the right range
+            QT_TR_NOOP("Appropriate"),
+            //: Verdict on the past week: sometimes the room was too dark
+            QT_TR_NOOP("Sometimes too dim")
         ],
         [Config.AttachArea.ScreenDistancePage]: [
-            QT_TR_NOOP("Often too close"), QT_TR_NOOP("Appropriate"), QT_TR_NOOP("Sometimes too close")
+            //: Verdict on the past week: often the user sat too close to the screen
+            QT_TR_NOOP("Often too close"),
+            //: Verdict on the past week: fine, within the right range
+            QT_TR_NOOP("Appropriate"),
+            //: Verdict on the past week: sometimes the user sat too close to the screen
+            QT_TR_NOOP("Sometimes too close")
         ]
     })
 
@@ -153,6 +250,25 @@ QtObject {
     // The shown name of the monitor's ambient-light brightness feature.
     function getLDName(mode) {
         return mode === "LD+" ? "L.D.+" : "L.D."
+    }
+
+    // A day of a month (the English month name and the day's number) in the interface
+    // language. The year only has to allow every day, 29 February too.
+    function reportDayText(month, day) {
+        const index = fullMonthNames.indexOf(month)
+        if (index < 0 || !(Number(day) > 0))
+            return ""
+        //: Date format of a day of a month (Qt date format: MMMM the month's name, d or dd the day), e.g. "d MMMM" or "M月d日"
+        const format = qsTr("MMMM dd")
+        return new Date(2000, index, Number(day)).toLocaleDateString(Qt.locale(SystemContext.uiLanguage), format)
+    }
+
+    // The words a language sets around a count ("%n times" given as "5 раз"), for a
+    // host that draws the number apart from them: what stands before it and after it.
+    function wordsAroundCount(countText, count) {
+        const number = String(count)
+        const at = countText.indexOf(number)
+        return { before: countText.slice(0, at).trim(), after: countText.slice(at + number.length).trim() }
     }
 
     function printFullMonthName(month) {

@@ -33,6 +33,7 @@ Item {
         }
         GeneralLabel {
             anchors.bottom: parent.bottom
+            //: Unit after a number of hours, e.g. "01 hr 02 min"; short
             text: qsTr("hr")
             color: Theme.reportTimeLabelUnitColor
             font.pixelSize: label.textFontSize
@@ -48,6 +49,7 @@ Item {
         }
         GeneralLabel {
             anchors.bottom: parent.bottom
+            //: Unit after a number of minutes, e.g. "01 hr 02 min"; short
             text: qsTr("min")
             color: Theme.reportTimeLabelUnitColor
             font.pixelSize: label.textFontSize

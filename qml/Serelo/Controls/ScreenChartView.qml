@@ -9,10 +9,11 @@ Rectangle {
     id: chart
 
     // Top of the value axis: the goal when no value passes it, else a little above
-    // the largest value (the next axis step for hours).
+    // the largest value (the next axis step for hours). Without a goal and without a
+    // value the axis still has a height, so an empty week draws an empty chart of 0 to 2.
     property real yMaxValue: {
         const largest = Math.max(goalValue, ...values)
-        if (largest === goalValue)
+        if (largest === goalValue && goalValue > 0)
             return goalValue
         if (!isShowScreenTime)
             return largest + 2
@@ -24,6 +25,7 @@ Rectangle {
     property bool isShowScreenTime: false
     property var xlabels: ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"]
 
+    //: Unit after the hours of a chart axis, e.g. "6h"; one or two letters
     readonly property string unit: isShowScreenTime ? qsTr("h") : ""
     readonly property var axisSteps: [2, 6, 10, 14, 18, 24]
     readonly property int axisLabelCount: isShowScreenTime ? 3 : 2
@@ -34,19 +36,26 @@ Rectangle {
     readonly property real sheetBottom: topMargin + sheetHeight
     readonly property real valueHeight: sheetHeight / yMaxValue
     readonly property real columnWidth: sheetWidth / xlabels.length
+    // The value axis' labels from the bottom up: "0", then equal steps up to the top.
+    readonly property var axisLabels: {
+        const labels = ["0"]
+        for (let k = 1; k < axisLabelCount; ++k)
+            labels.push(k * yMaxValue / (axisLabelCount - 1) + unit)
+        return labels
+    }
     // The mean of the days with a value; days without one do not pull it down.
     readonly property real average: {
         const counted = values.filter(value => value !== 0)
         return counted.length === 0 ? 0 : counted.reduce((sum, value) => sum + value, 0) / counted.length
     }
-    // Each bar's place, for drawing and for its hover area; none while the axis is empty.
-    readonly property var bars: yMaxValue > 0 ? values.map((value, index) => ({
+    // Each bar's place, for drawing and for its hover area.
+    readonly property var bars: values.map((value, index) => ({
         value: value,
         x: index * columnWidth + 0.315 * columnWidth + leftMargin,
         y: sheetBottom - value * valueHeight,
         width: 0.37 * columnWidth,
         height: value * valueHeight
-    })) : []
+    }))
 
     function yOf(value) {
         return sheetBottom - value * valueHeight
@@ -120,13 +129,12 @@ Rectangle {
                                  chart.sheetBottom + 15)
             })
             context.textAlign = "right"
-            for (let k = 0; k < chart.axisLabelCount; ++k) {
-                const step = chart.sheetHeight / (chart.axisLabelCount - 1)
-                const text = k === 0 ? "0" : k * chart.yMaxValue / (chart.axisLabelCount - 1) + chart.unit
+            const step = chart.sheetHeight / (chart.axisLabelCount - 1)
+            chart.axisLabels.forEach((text, k) => {
                 context.fillText(text, chart.leftMargin - 4.6, chart.sheetHeight - k * step - 3.5 + 15)
-            }
+            })
 
-            if (!chart.isShowScreenTime || chart.yMaxValue <= 0)
+            if (!chart.isShowScreenTime)
                 return
             if (chart.average > 0) {
                 context.strokeStyle = Theme.chartViewAvgerLineColor

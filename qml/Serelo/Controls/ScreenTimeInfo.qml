@@ -42,6 +42,7 @@ Rectangle {
         y: 12
         width: labelContentWidth + 41
         height: 30
+        //: Button: set the daily screen-time goal
         text: qsTr("Goal Setting")
         textSize: 14
         textBold: false
@@ -80,6 +81,7 @@ Rectangle {
         }
         GeneralLabel {
             anchors.verticalCenter: parent.verticalCenter
+            //: Chart legend: the average line; short
             text: qsTr("Avg")
             color: Theme.chartViewAvgerLineColor
             font.pixelSize: 12
@@ -89,6 +91,7 @@ Rectangle {
         }
         GeneralLabel {
             anchors.verticalCenter: parent.verticalCenter
+            //: Chart legend: the screen-time goal line; short
             text: qsTr("Goal")
             color: Theme.chartViewGoalLineColor
             font.pixelSize: 12

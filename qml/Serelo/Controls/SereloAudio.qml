@@ -25,6 +25,10 @@ Item {
     }
 
     property real volume: 1.0
+    // Whether the system offers a sound output to play on.
+    property bool hasAudioOutput: devices.audioOutputs.length > 0
+    // What plays the sounds: the media player below; tests give one that needs no sound device.
+    property Component playerComponent: mediaPlayer
     // Whether the host follows this sound's playing, as the sound page's stop button does.
     property bool checkPlayingAudioState: false
     readonly property bool playingAudioState: playbackState === SereloAudio.PlayingState && checkPlayingAudioState
@@ -33,11 +37,13 @@ Item {
 
     // Plays the sound from its start, cutting off the one playing.
     function playAudio(musicSource, checkPlaying = false) {
-        checkPlayingAudioState = checkPlaying
+        // Stopping the sound that plays clears the tracking of that sound, so the new
+        // sound's tracking is set after it.
         stop()
+        checkPlayingAudioState = checkPlaying
         // Without an output the media pipeline holds the interface for a second while
         // it tries to reach one, and then fails anyway.
-        if (devices.audioOutputs.length === 0) {
+        if (!hasAudioOutput) {
             console.warn("Audio error: " + MediaPlayer.ResourceError + ", no audio output device")
             return
         }
@@ -69,14 +75,25 @@ Item {
         id: player
 
         active: false
-        sourceComponent: MediaPlayer {
+        sourceComponent: audio.playerComponent
+    }
+
+    Connections {
+        target: player.item
+
+        function onPlaybackStateChanged() {
+            if (player.item.playbackState !== MediaPlayer.PlayingState)
+                audio.checkPlayingAudioState = false
+        }
+    }
+
+    Component {
+        id: mediaPlayer
+
+        MediaPlayer {
             audioOutput: AudioOutput {
                 device: devices.defaultAudioOutput
                 volume: audio.volume
-            }
-            onPlaybackStateChanged: {
-                if (playbackState !== MediaPlayer.PlayingState)
-                    audio.checkPlayingAudioState = false
             }
             onErrorOccurred: (error, errorString) => console.warn("Audio error: " + error + ", " + errorString)
         }

@@ -96,7 +96,12 @@ SpinBox {
         visible: isFinal || SereloController.status === SereloController.StatusRest
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: isFinal ? qsTr("Last countdown") : control.isLocked ? qsTr("The screen is locked.") : qsTr("Break Time")
+        text: isFinal
+              //: Shown while the final seconds before the break count down: the last, final countdown (not the previous one)
+              ? qsTr("Last countdown")
+              : control.isLocked ? qsTr("The screen is locked.")
+                                 //: Shown over the time left of a break
+                                 : qsTr("Break Time")
         color: Theme.titleColor
         font.family: Config.sereluxFont
         font.pixelSize: 14

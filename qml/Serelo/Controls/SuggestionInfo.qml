@@ -7,6 +7,7 @@ Rectangle {
 
     property string titleText
     property string infoText
+    //: Button: switch the suggested feature on now
     property string buttonText: qsTr("Try now")
     property bool buttonEnable: true
 

@@ -70,6 +70,7 @@ Rectangle {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: (bar.height - height - 4 - track.height) / 2
+        //: Label of the bar that sets the low-blue-light level
         text: qsTr("Low Blue Light")
         color: bar.active ? Theme.primaryColorVariant750 : Theme.neutraColorVariantl200
         font.pixelSize: 14

@@ -52,6 +52,7 @@ Item {
                 sourcePressed: "qrc:/image/svg/btn_select_device_hover.svg"
                 sourceDisable: "qrc:/image/svg/btn_select_device_dis.svg"
             }
+            //: Tool tip of the button that chooses the monitor
             toolTipText: qsTr("Device")
             onClicked: {
                 SereloDataCollection.connectMonitor(SereloDataCollection.SELECT_DEVICE_BUTTON);
@@ -82,10 +83,13 @@ Item {
 
             anchors.top: deviceButton.bottom
             anchors.topMargin: 10
+            // Beside the mascot; a longer name takes a second line, the shields move down.
+            width: parent.width
+            //: Label of the low-blue-light level shields on the home screen
             text: qsTr("Blue Light Protection")
             color: Theme.primaryColorVariant750
             font.pixelSize: 14
-            wrapMode: Text.NoWrap
+            wrapMode: Text.WordWrap
         }
 
         Row {
@@ -161,8 +165,10 @@ Item {
             sourceHovered: Context.attachAreaOpen ? "qrc:/image/svg/btn_more_close_hover.svg" : "qrc:/image/svg/btn_more_hover.svg"
             sourcePressed: sourceHovered
         }
+        // One toggle per click. A double click is one toggle too: handled, it is reported
+        // as its first click and `doubleClicked`, not as two clicks.
         onClicked: Context.attachAreaOpen = !Context.attachAreaOpen
-        onDoubleClicked: Context.attachAreaOpen = !Context.attachAreaOpen
+        onDoubleClicked: {}
     }
 
     Timer {

@@ -100,6 +100,7 @@ Column {
 
                     GeneralLabel {
                         width: parent.width
+                        //: Label over the monitor's current picture mode
                         text: qsTr("Color Mode:")
                         color: Theme.neutralColorVariant000
                         font.pixelSize: 14
@@ -166,6 +167,7 @@ Column {
                 isOn: SystemContext.lowLightReminder
                 enabled: section.monitor !== null && section.monitor.lightEnable
                 imageName: "low_light"
+                //: Switch: remind the user when the room is too dark
                 toolTipText: qsTr("Light Reminder")
                 onClicked: section.toggleLowLightReminder()
             }
@@ -178,6 +180,7 @@ Column {
                 isOn: SystemContext.distanceReminder
                 enabled: section.monitor !== null && section.monitor.distanceEnable
                 imageName: "dis_reminder"
+                //: Switch: remind the user when sitting too close to the screen
                 toolTipText: qsTr("Distance Reminder")
                 onClicked: section.toggleDistanceReminder()
             }

@@ -127,6 +127,7 @@ Rectangle {
         y: 20
         height: 36
         verticalAlignment: Text.AlignVCenter
+        //: Title of the break timer on the home screen
         text: qsTr("Timer")
         color: Theme.titleColor
         font.pixelSize: 20
@@ -170,6 +171,7 @@ Rectangle {
             source: "qrc:/image/svg/btn_cancel_nor.svg"
             sourceHovered: "qrc:/image/svg/btn_cancel_hover.svg"
         }
+        //: Tool tip of the button that stops the break timer
         toolTipText: qsTr("Stop")
         onClicked: section.stop()
     }
@@ -190,7 +192,14 @@ Rectangle {
             source: SereloController.isRunning ? "qrc:/image/svg/btn_pause_nor.svg" : SereloController.isPause ? "qrc:/image/svg/btn_resume_nor.svg" : "qrc:/image/svg/btn_play_nor.svg"
             sourceHovered: SereloController.isRunning ? "qrc:/image/svg/btn_pause_hover.svg" : SereloController.isPause ? "qrc:/image/svg/btn_resume_hover.svg" : "qrc:/image/svg/btn_play_hover.svg"
         }
-        toolTipText: SereloController.isRunning ? qsTr("Pause") : SereloController.isPause ? qsTr("Resume") : qsTr("Start")
+        toolTipText: SereloController.isRunning
+                     //: Tool tip: pause the running break timer
+                     ? qsTr("Pause")
+                     : SereloController.isPause
+                       //: Tool tip: go on with the paused break timer
+                       ? qsTr("Resume")
+                       //: Tool tip: start the break timer
+                       : qsTr("Start")
         onClicked: section.startOrPause()
     }
 
@@ -214,6 +223,7 @@ Rectangle {
             hovered: Theme.primaryColorVariant500
         }
         source: "qrc:/image/svg/icon_rest_timeset.svg"
+        //: Tool tip of the button that sets how long a break lasts
         toolTipText: qsTr("Break time")
         onClicked: Context.actions.openForceBreakTimeSetting(section.popupTarget)
     }
@@ -248,20 +258,24 @@ Rectangle {
         buttonSpacing: 5
         enabled: section.isReady
         opacity: enabled ? 1 : 0.3
+        //: Tool tip of the button that chooses how the timer ends: lock, break or reminder
         toolTipText: qsTr("Mode")
         initialIndex: section.modes.indexOf(section.mode)
         subButtonImageList: ListModel {
             ListElement {
+                //: Timer mode: the screen locks when the countdown ends
                 toolTiptext: qsTr("Lock Screen")
                 selectedImage: "qrc:/image/svg/icon_screen_lock.svg"
                 unSelectedImage: "qrc:/image/svg/icon_screen_lock_unselect.svg"
             }
             ListElement {
+                //: Timer mode: a break the user has to take, shown full screen
                 toolTiptext: qsTr("Force Break")
                 selectedImage: "qrc:/image/svg/icon_rest_10minutes.svg"
                 unSelectedImage: "qrc:/image/svg/icon_rest_10minutes_unselect.svg"
             }
             ListElement {
+                //: Timer mode: a reminder to take a break
                 toolTiptext: qsTr("Break Reminder")
                 selectedImage: "qrc:/image/svg/icon_rest_reminder.svg"
                 unSelectedImage: "qrc:/image/svg/icon_rest_reminder_unselect.svg"
@@ -287,10 +301,12 @@ Rectangle {
         buttonSpacing: 5
         enabled: section.isReady && section.mode !== SystemContext.MonitorLock
         opacity: enabled ? 1 : 0.3
+        //: Tool tip of the button that chooses how often the timer starts again
         toolTipText: section.mode === SystemContext.MonitorLock ? "" : qsTr("Repeat")
         initialIndex: section.repeatRow(SystemContext.countDownLoopCount)
         subButtonImageList: ListModel {
             ListElement {
+                //: The timer does not start again
                 toolTiptext: qsTr("Repeat OFF")
                 selectedImage: "qrc:/image/svg/icon_loop_non.svg"
                 unSelectedImage: "qrc:/image/svg/icon_loop_non_unselect.svg"
@@ -306,6 +322,7 @@ Rectangle {
                 unSelectedImage: "qrc:/image/svg/icon_loop_2_unselect.svg"
             }
             ListElement {
+                //: The timer starts again after every break, without end
                 toolTiptext: qsTr("Continuously")
                 selectedImage: "qrc:/image/svg/icon_loop_always.svg"
                 unSelectedImage: "qrc:/image/svg/icon_loop_always_unselect.svg"

@@ -49,8 +49,11 @@ ReportPage {
                     font.bold: true
                 }
                 GeneralLabel {
+                    objectName: "breakHoursUnit"
                     anchors.baseline: breakHours.baseline
-                    text: qsTr("hrs")
+                    //: Hours with a break of the hours in use, the numbers drawn large before the unit, e.g. "3 / 5 hrs"
+                    text: Context.wordsAroundCount(qsTr("%n hrs", "", SereloReportControl.todaySoftwareOnHour),
+                                                   SereloReportControl.todaySoftwareOnHour).after
                     color: Theme.reportTimeLabelUnitColor
                     font.pixelSize: 12
                     font.bold: true

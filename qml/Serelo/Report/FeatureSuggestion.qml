@@ -14,6 +14,7 @@ SuggestionInfo {
 
     signal accepted
 
+    //: Button: the suggested feature has been switched on and is at work
     buttonText: active ? qsTr("processing") : qsTr("Try now")
     buttonEnable: available && !active
     onButtonClicked: accepted()

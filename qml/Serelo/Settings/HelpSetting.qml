@@ -134,7 +134,8 @@ Item {
         }
         GeneralButton {
             objectName: "updateButton"
-            width: 170
+            // Wider where a language needs more room for the words than the usual 170.
+            width: Math.max(170, labelContentWidth + 2 * radius)
             height: 36
             radius: 18
             textSize: 15

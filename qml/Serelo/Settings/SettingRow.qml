@@ -5,8 +5,8 @@ import Serelo.Theme 1.0
 
 // A 50 px row of a settings list: an optional icon, the title, an optional value and
 // whatever the row shows at its right (an arrow, a check mark, a switch). It is bold
-// in the highlight colour while hovered or chosen. Rows act on `activated`: a double
-// click is one activation, where a button would report two clicks.
+// in the highlight colour while hovered or chosen. Rows act on `activated`, one per
+// click; a double click is one activation.
 AbstractButton {
     id: row
 
@@ -16,7 +16,6 @@ AbstractButton {
     property string value
     property bool highlighted: hovered
     default property alias trailing: trailingSlot.data
-    property bool secondClickOfDouble: false
     readonly property color textColor: highlighted ? Theme.primaryColorVariant650 : Theme.primaryColorVariant750
 
     signal activated
@@ -25,13 +24,10 @@ AbstractButton {
     implicitHeight: 50
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    onDoubleClicked: secondClickOfDouble = true
-    onClicked: {
-        if (secondClickOfDouble)
-            secondClickOfDouble = false
-        else
-            activated()
-    }
+    onClicked: activated()
+    // A button that handles double clicks reports the second click of one as
+    // `doubleClicked` only, not as another click; its first click has activated the row.
+    onDoubleClicked: {}
 
     background: Rectangle {
         color: row.highlighted ? Theme.primaryColorVariant100 : "transparent"

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Theme 1.0
+import SrWindowShape 1.0
 import SystemContext 1.0
 
 // The running countdown in a small badge near the bottom-right corner of the main
@@ -60,6 +61,21 @@ ApplicationWindow {
         id: hover
     }
 
+    // Without a compositing manager the badge is cut to its rounded face and the close
+    // button; the fill under them takes the place of the desktop behind their edges.
+    SrWindowShape {
+        id: shape
+
+        window: badge
+        outline: [face, closeButton]
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: shape.active
+        gradient: faceGradient
+    }
+
     // Dragging moves the badge by the pointer's way from where it was pressed.
     MouseArea {
         property point pressPoint
@@ -73,6 +89,8 @@ ApplicationWindow {
     }
 
     Rectangle {
+        id: face
+
         objectName: "face"
         // 3 px from the top: under the lower part of the close button while that shows,
         // so that the badge stays 49 px high either way.
@@ -81,6 +99,8 @@ ApplicationWindow {
         height: 46
         radius: 30
         gradient: Gradient {
+            id: faceGradient
+
             GradientStop {
                 position: 0
                 color: Theme.gradientColor01

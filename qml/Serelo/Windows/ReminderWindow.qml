@@ -4,6 +4,7 @@ import QtQuick.Controls
 import PellixLottie 2.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
+import SrWindowShape 1.0
 import SystemContext 1.0
 import "JavaScript/ScreenGeometry.js" as ScreenGeometry
 
@@ -79,6 +80,9 @@ ApplicationWindow {
         y = screen.y;
         width = screen.width;
         height = screen.height + 1;
+        // Taken before the window covers the desktop, while it still shows it.
+        if (!visible && shape.active)
+            backdrop.capture();
         show();
         raise();
     }
@@ -128,6 +132,10 @@ ApplicationWindow {
     // The distance reminder dims the screen.
     color: state === "distanceReminder" ? "#4D000000" : "transparent"
     onClosing: close => close.accepted = window.userClosing
+    onVisibleChanged: {
+        if (!visible)
+            backdrop.release();
+    }
     onStateChanged: {
         // A new reminder always starts from its beginning, also when it looks like the
         // one it replaces.
@@ -136,9 +144,28 @@ ApplicationWindow {
         playSound(state);
     }
 
+    // Without a compositing manager the window is cut to the reminder's box, so the rest
+    // of the screen stays the live desktop; inside the box the reminder is drawn over the
+    // desktop as it was when the window opened, so that its fading edges and the spaces
+    // around it show no black. There is then no dimming of the whole screen.
+    SrWindowShape {
+        id: shape
+
+        window: window
+        outline: [content]
+    }
+
+    SrDesktopBackdrop {
+        id: backdrop
+
+        anchors.fill: parent
+        visible: shape.active
+    }
+
     Loader {
         id: content
 
+        objectName: "reminderContent"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: window.reminderOf(window.state).animation !== undefined ? 74 : 0
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@ pragma Singleton
 import QtQuick
 import QtQuick.Controls
 import Serelo.Theme 1.0
+import SrWindowShape 1.0
 import SystemContext 1.0
 import "JavaScript/ScreenGeometry.js" as ScreenGeometry
 
@@ -24,7 +25,15 @@ ApplicationWindow {
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
     color: "transparent"
 
+    // Without a compositing manager the window is cut to its border.
+    SrWindowShape {
+        window: frame
+        outline: [border]
+    }
+
     background: Rectangle {
+        id: border
+
         color: "transparent"
         border.width: 10
         border.color: Theme.primaryColorVariant500

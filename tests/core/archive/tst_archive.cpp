@@ -79,6 +79,10 @@ private Q_SLOTS:
     void prefixSelectsEntries();
     void hostileEntriesAreRefused_data();
     void hostileEntriesAreRefused();
+    void damagedDocumentsAreRefused_data();
+    void damagedDocumentsAreRefused();
+    void jsonEntriesAreRefused_data();
+    void jsonEntriesAreRefused();
     void roundTrip_data();
     void roundTrip();
     void sourcesWritten();
@@ -223,6 +227,57 @@ void tst_Archive::hostileEntriesAreRefused_data()
     QTest::newRow("other scheme from a server") << QByteArray("path=\"x\" source=\"ftp://example.org/x\"") << remote;
     QTest::newRow("data source") << QByteArray("path=\"x\" source=\"data:,abc\"") << QString();
     QTest::newRow("parent on disk") << QByteArray("path=\"../x\"") << QString();
+    // Names that show as others, and sizes that cannot be summed or stored.
+    QTest::newRow("bidirectional override") << QStringLiteral("path=\"a\u202Egnp.exe\"").toUtf8() << remote;
+    QTest::newRow("zero-width joiner") << QStringLiteral("path=\"a\u200Db.png\"").toUtf8() << remote;
+    QTest::newRow("negative size") << QByteArray("path=\"x\" size=\"-4\"") << remote;
+    QTest::newRow("size beyond a terabyte") << QByteArray("path=\"x\" size=\"5000000000000000000\"") << remote;
+}
+
+void tst_Archive::damagedDocumentsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+
+    const QByteArray whole = catalogue("<asset path=\"a.png\"/>\n<asset path=\"b.png\"/>\n");
+    QTest::newRow("cut after an entry") << whole.left(whole.indexOf("<asset path=\"b.png\""));
+    QTest::newRow("cut inside an entry") << whole.left(whole.indexOf("b.png"));
+    QTest::newRow("syntax error part-way") << catalogue("<asset path=\"a.png\"/>\n<asset <<\n<asset path=\"b.png\"/>\n");
+    QTest::newRow("junk after the list") << whole + "<asset path=\"c.png\"/>";
+}
+
+void tst_Archive::damagedDocumentsAreRefused()
+{
+    QFETCH(QByteArray, document);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] damaged assets xml")));
+    bool loaded = true;
+    readCatalogue(m_policy.get(), folder(), document, {}, &loaded);
+    QVERIFY(!loaded);
+}
+
+void tst_Archive::jsonEntriesAreRefused_data()
+{
+    QTest::addColumn<QJsonObject>("element");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("lone high surrogate") << QJsonObject{{"path", QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral(".png"))}}
+                                         << "path";
+    QTest::newRow("lone low surrogate") << QJsonObject{{"path", QString(QChar(0xDC01) + QStringLiteral(".png"))}} << "path";
+    QTest::newRow("right-to-left override") << QJsonObject{{"path", QStringLiteral("a\u202Egnp.exe")}} << "path";
+    QTest::newRow("non-character") << QJsonObject{{"path", QStringLiteral("a\uFFFE.png")}} << "path";
+    QTest::newRow("negative size") << QJsonObject{{"path", "x.png"}, {"size", -4}} << "size";
+    QTest::newRow("size beyond a terabyte") << QJsonObject{{"path", "x.png"}, {"size", 5e18}} << "size";
+    QTest::newRow("size beyond 64 bits") << QJsonObject{{"path", "x.png"}, {"size", 1e30}} << "size";
+    QTest::newRow("size with a fraction") << QJsonObject{{"path", "x.png"}, {"size", 2.5}} << "size";
+}
+
+void tst_Archive::jsonEntriesAreRefused()
+{
+    QFETCH(QJsonObject, element);
+    QFETCH(QString, warning);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] refused asset ") + warning));
+    XArchive archive(m_policy.get(), QDir(folder()));
+    QVERIFY(archive.load(QJsonArray{element, QJsonObject{{"path", "ok.png"}}}));
+    QCOMPARE(archive.paths(), QStringList{QStringLiteral("ok.png")});
 }
 
 void tst_Archive::hostileEntriesAreRefused()

@@ -29,6 +29,8 @@ using SereluxTest::readFile;
 using SereluxTest::ScriptedHttpServer;
 using SereluxTest::writeFile;
 
+Q_DECLARE_METATYPE(SereluxTest::HttpReply)
+
 namespace {
 
 constexpr int ResultTimeoutMs = 30000;
@@ -50,6 +52,34 @@ QByteArray entry(const QString &path, const QString &type, const QByteArray &bod
 QByteArray catalogue(const QByteArray &entries)
 {
     return "<?xml version=\"1.0\"?>\n<assets version=\"2.0\">\n" + entries + "</assets>\n";
+}
+
+using FileContents = QMap<QString, QByteArray>;
+
+// Any failure at all, where the code depends on how the network layer sees a broken reply.
+constexpr int AnyFailure = 1;
+// Bodies of the test are a few bytes; a file larger than this was taken in beyond its size.
+constexpr qint64 SmallFile = 64 * 1024;
+
+HttpReply withHeaders(HttpReply reply, const QList<std::pair<QByteArray, QByteArray>> &headers)
+{
+    reply.headers += headers;
+    return reply;
+}
+
+HttpReply chunkedOf(const QByteArray &body)
+{
+    HttpReply reply = replyOf(body);
+    reply.chunkSize = 64 * 1024;
+    return reply;
+}
+
+// One entry of a JSON catalogue fetched from @/pack/<path> (no URL when path is empty).
+QByteArray jsonEntry(const QByteArray &path, const QByteArray &type, const QByteArray &body, bool withSource = true)
+{
+    return "{\"path\":\"" + path + "\",\"type\":\"" + type + "\",\"size\":" + QByteArray::number(body.size())
+        + ",\"md5\":\"" + md5Hex(body).toLatin1() + "\""
+        + (withSource ? ",\"download_url\":\"@/pack/" + path + "\"" : QByteArray()) + "}";
 }
 
 // Every file below a folder (links included, not followed) with its content.
@@ -75,6 +105,8 @@ public:
         connect(&download, &XArchiveDownload::downloadFailed, this,
                 [this](int error, const QString &reason) { failures.append({error, reason}); });
         connect(&download, &XArchiveDownload::assetsFound, this, [this](const QSet<QString> &files) { found = files; });
+        connect(&download, &XArchiveDownload::downloadProgress, this,
+                [this](qlonglong done, qlonglong total, bool) { overshoot = std::max(overshoot, done - total); });
     }
 
     bool hasResult() const { return completed > 0 || !failures.isEmpty(); }
@@ -83,6 +115,8 @@ public:
     int completed = 0;
     QList<QPair<int, QString>> failures;
     QSet<QString> found;
+    // The most bytes ever reported beyond the sum of the declared sizes.
+    qlonglong overshoot = 0;
 };
 
 } // namespace
@@ -107,6 +141,10 @@ private Q_SLOTS:
     void cleanupSparesTheHomeFolder();
     void idleTimeoutRetriesAreBounded();
     void stopDuringTransfer();
+    void hostileServers_data();
+    void hostileServers();
+    void folderSwappedForLinkAfterTheChecks_data();
+    void folderSwappedForLinkAfterTheChecks();
 
 private:
     QString archive(const QString &relative = {}) const { return under(QStringLiteral("archive"), relative); }
@@ -456,6 +494,232 @@ void tst_ArchiveDownload::stopDuringTransfer()
     QCOMPARE(sync.completed, 0);
     QVERIFY(!QFileInfo::exists(archive(QStringLiteral("slow.txt"))));
     QVERIFY(!QFileInfo::exists(archive(XArchive::CatalogFileName)));
+}
+
+void tst_ArchiveDownload::hostileServers_data()
+{
+    QTest::addColumn<QString>("catalogueUrl");
+    QTest::addColumn<HttpReply>("catalogueReply");
+    QTest::addColumn<HttpReply>("assetReply");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("error");
+    // Success: catalogue path -> the content its file must have.
+    QTest::addColumn<FileContents>("expected");
+
+    // Every row's catalogue lists the old files again, unchanged: they must survive, and a
+    // failed run must leave the folder as it was.
+    const QByteArray kept = entry("keep.txt", "text/plain", "kept") + entry("pic.png", "image/png", "old picture");
+    const QMap<QString, QByteArray> old{{"keep.txt", "kept"}, {"pic.png", "old picture"}};
+    const QByteArray asset = "abcd";
+    const QByteArray assetEntry = entry("x.bin", "application/octet-stream", asset);
+    const HttpReply assetServed = replyOf(asset);
+    const QString folder = QStringLiteral("/pack/");
+    const QString json = QStringLiteral("/pack/list.json");
+    const auto xml = [](const QByteArray &entries) { return replyOf(catalogue(entries)); };
+    QMap<QString, QByteArray> withAsset = old;
+    withAsset.insert(QStringLiteral("x.bin"), asset);
+
+    // Catalogues that do not read to their end list only part of the assets.
+    QTest::newRow("cut catalogue") << folder << replyOf(catalogue(kept).left(catalogue(kept).indexOf("<asset path=\"pic.png\"") + 20))
+                                   << assetServed << QString() << -902 << old;
+    QTest::newRow("syntax error part-way") << folder << replyOf(catalogue(entry("keep.txt", "text/plain", "kept") + "<asset <<\n"
+                                                                          + entry("pic.png", "image/png", "old picture")))
+                                           << assetServed << QString() << -902 << old;
+    QTest::newRow("error page after the first entry")
+        << folder
+        << replyOf("<?xml version=\"1.0\"?>\n<assets version=\"2.0\">\n" + entry("keep.txt", "text/plain", "kept")
+                   + "<html><body><h1>502 Bad Gateway</h1></body></html>\n")
+        << assetServed << QString() << -902 << old;
+    HttpReply dropped = xml(kept + assetEntry);
+    dropped.dropAfter = dropped.body.size() / 2;
+    QTest::newRow("dropped connection") << folder << dropped << assetServed << QString() << AnyFailure << old;
+
+    // Sizes that wrap, lie or cannot be stored.
+    QTest::newRow("sizes that wrap when summed")
+        << folder
+        << xml(kept + "<asset path=\"h1.bin\" type=\"text/plain\" size=\"5000000000000000000\" md5=\"" + md5Hex("h").toLatin1()
+               + "\"/><asset path=\"h2.bin\" type=\"text/plain\" size=\"5000000000000000000\" md5=\"" + md5Hex("h").toLatin1()
+               + "\"/>")
+        << assetServed << QString() << 0 << old;
+    QTest::newRow("negative size") << folder
+                                   << xml(kept + "<asset path=\"n.bin\" type=\"text/plain\" size=\"-4\" md5=\""
+                                          + md5Hex("abcd").toLatin1() + "\"/>")
+                                   << assetServed << QString() << 0 << old;
+    QByteArray terabytes;
+    for (int i = 0; i < 10; ++i) {
+        terabytes += "<asset path=\"t" + QByteArray::number(i) + ".bin\" type=\"text/plain\" size=\""
+            + QByteArray::number(XArchive::MaxAssetSize) + "\" md5=\"" + md5Hex("t").toLatin1() + "\"/>";
+    }
+    QTest::newRow("more than the volume holds") << folder << xml(kept + terabytes) << assetServed << QString() << -904 << old;
+    QTest::newRow("absurd content-length")
+        << folder << xml(kept + assetEntry)
+        << withHeaders(assetServed, {{"Content-Length", "9223372036854775807"}}) << QString() << -902 << old;
+    HttpReply ranged = withHeaders(assetServed, {{"Content-Range", "bytes 0-3/9223372036854775807"}});
+    ranged.status = 206;
+    QTest::newRow("content-range total near the end of 64 bits") << folder << xml(kept + assetEntry) << ranged << QString()
+                                                                  << -902 << old;
+    HttpReply beyond = withHeaders(assetServed, {{"Content-Range", "bytes 9223372036854775806-9223372036854775809/99999999999999999999"}});
+    beyond.status = 206;
+    QTest::newRow("content-range beyond 64 bits") << folder << xml(kept + assetEntry) << beyond << QString() << -902 << old;
+    QTest::newRow("body longer than declared") << folder << xml(kept + assetEntry)
+                                               << replyOf(asset + QByteArray(4 * 1024 * 1024, 'x')) << QString() << -902
+                                               << old;
+    QTest::newRow("chunked body longer than declared") << folder << xml(kept + assetEntry)
+                                                       << chunkedOf(asset + QByteArray(4 * 1024 * 1024, 'x')) << QString()
+                                                       << -902 << old;
+
+    // Catalogues too large to hold.
+    QTest::newRow("catalogue beyond its bound")
+        << folder << chunkedOf(catalogue(kept + QByteArray(XArchiveDownload::MaxCatalogSize, ' '))) << assetServed
+        << QString() << -902 << old;
+    QByteArray many;
+    for (qsizetype i = 0; i < XArchiveDownload::MaxCatalogEntries; ++i)
+        many += "<asset path=\"e" + QByteArray::number(i) + "\"/>";
+    QTest::newRow("more entries than the bound") << folder << xml(kept + many) << assetServed << QString() << -902 << old;
+
+    // Names no file can hold, or that show as others: refused, the rest goes on.
+    const QByteArray jsonKept = jsonEntry("keep.txt", "text/plain", "kept") + "," + jsonEntry("pic.png", "image/png", "old picture");
+    QTest::newRow("lone surrogates")
+        << json
+        << replyOf("[" + jsonKept + ",{\"path\":\"a\\ud800.bin\",\"download_url\":\"@/pack/x.bin\"},"
+                   + "{\"path\":\"a\\udc01.bin\",\"download_url\":\"@/pack/x.bin\"}," + jsonEntry("x.bin", "application/octet-stream", asset) + "]")
+        << assetServed << QString() << 0 << withAsset;
+    QTest::newRow("bidirectional override") << folder
+                                            << xml(kept + entry(QStringLiteral("gpj.\u202Eexe"), "text/plain", asset, "source=\"x.bin\"")
+                                                   + assetEntry)
+                                            << assetServed << QString() << 0 << withAsset;
+
+    // Entries without a source stand for a file already in the folder.
+    QTest::newRow("no source, no file") << json
+                                        << replyOf("[" + jsonKept + "," + jsonEntry("ghost.txt", "text/plain", "boo", false) + "]")
+                                        << assetServed << QString() << -903 << old;
+    QMap<QString, QByteArray> withExtra = old;
+    withExtra.insert(QStringLiteral("extra.png"), "extra picture");
+    QTest::newRow("no source, file there") << json
+                                           << replyOf("[" + jsonKept + "," + jsonEntry("extra.png", "image/png", "extra picture", false) + "]")
+                                           << assetServed << "extra picture" << 0 << withExtra;
+
+    // Pictures without an MD5 have no name in the shared folder.
+    QMap<QString, QByteArray> pictures = old;
+    pictures.insert(QStringLiteral("p1.png"), "first");
+    pictures.insert(QStringLiteral("p2.png"), "second");
+    QTest::newRow("pictures without an md5")
+        << folder
+        << xml(kept + "<asset path=\"p1.png\" type=\"image/png\" size=\"5\"/><asset path=\"p2.png\" type=\"image/png\" size=\"6\"/>")
+        << assetServed << QString() << 0 << pictures;
+
+    QTest::newRow("catalogue that cannot be written") << folder << xml(kept + assetEntry) << assetServed
+                                                      << "unwritable catalogue" << -903 << old;
+}
+
+void tst_ArchiveDownload::hostileServers()
+{
+    QFETCH(QString, catalogueUrl);
+    QFETCH(HttpReply, catalogueReply);
+    QFETCH(HttpReply, assetReply);
+    QFETCH(QString, setup);
+    QFETCH(int, error);
+    QFETCH(FileContents, expected);
+
+    // A first, sound run gives the folder its old files.
+    serve(catalogue(entry("keep.txt", "text/plain", "kept") + entry("pic.png", "image/png", "old picture")),
+          {{"keep.txt", "kept"}, {"pic.png", "old picture"}, {"p1.png", "first"}, {"p2.png", "second"}});
+    Sync sync(m_policy.get());
+    run(sync, m_server.url(QStringLiteral("/pack/")));
+    QCOMPARE(sync.failures, {});
+
+    if (setup == QLatin1String("extra picture")) {
+        QVERIFY(writeFile(archive(QStringLiteral("extra.png")), "extra picture"));
+    } else if (setup == QLatin1String("unwritable catalogue")) {
+        QVERIFY(QFile::remove(archive(XArchive::CatalogFileName)));
+        QVERIFY(QDir().mkpath(archive(XArchive::CatalogFileName)));
+    }
+    QMap<QString, QByteArray> archiveBefore = filesBelow(archive());
+    archiveBefore.remove(QStringLiteral(".download.xml"));
+    const QMap<QString, QByteArray> sharedBefore = filesBelow(shared());
+
+    QByteArray body = catalogueReply.body;
+    catalogueReply.body = body.replace("@", m_server.url(QString()).toString(QUrl::StripTrailingSlash).toUtf8());
+    m_server.script(catalogueUrl.endsWith(u'/') ? (catalogueUrl + XArchive::CatalogFileName).toUtf8() : catalogueUrl.toUtf8(),
+                    catalogueReply);
+    m_server.script("/pack/x.bin", assetReply);
+    run(sync, m_server.url(catalogueUrl));
+
+    if (error == 0) {
+        QCOMPARE(sync.failures, {});
+        QCOMPARE(sync.completed, 1);
+        XArchive written(m_policy.get(), QDir(archive()));
+        QVERIFY(written.load(false));
+        QCOMPARE(written.paths(), QStringList(expected.keys()));
+        for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+            QCOMPARE(readFile(written.resolveLocalFile(file.key())), file.value());
+    } else {
+        QCOMPARE(sync.completed, 0);
+        QCOMPARE(sync.failures.size(), 1);
+        if (error != AnyFailure)
+            QCOMPARE(sync.failures.first().first, error);
+        // Every old file is still there as it was (new files may wait beside them).
+        const QMap<QString, QByteArray> archiveAfter = filesBelow(archive());
+        for (auto file = archiveBefore.cbegin(); file != archiveBefore.cend(); ++file)
+            QCOMPARE(archiveAfter.value(file.key()), file.value());
+        QCOMPARE(filesBelow(shared()), sharedBefore);
+    }
+
+    // Whatever happened, the folder's catalogue lists only files that are there.
+    XArchive onDisk(m_policy.get(), QDir(archive()));
+    if (onDisk.load(false)) {
+        for (const QString &path : onDisk.paths())
+            QVERIFY2(QFileInfo::exists(onDisk.resolveLocalFile(path)), qPrintable(path));
+    }
+    // And nothing much beyond a declared size was taken in: never more than declared, and
+    // no file beyond a few bytes for the assets, or the bound for the catalogues.
+    QCOMPARE(sync.overshoot, 0);
+    for (const QString &root : {archive(), shared()}) {
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            files.next();
+            const qint64 bound = files.fileName().startsWith(u'.') ? XArchiveDownload::MaxCatalogSize : SmallFile;
+            QVERIFY2(files.fileInfo().size() <= bound, qPrintable(files.filePath()));
+        }
+    }
+}
+
+void tst_ArchiveDownload::folderSwappedForLinkAfterTheChecks_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("plain file") << QStringLiteral("sub/x.txt") << QString();
+    QTest::newRow("sealed file") << QStringLiteral("sub/x.xml") << QStringLiteral("t0k");
+}
+
+void tst_ArchiveDownload::folderSwappedForLinkAfterTheChecks()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, token);
+    if (!token.isEmpty())
+        m_policy->setPrivateToken(token, true);
+    serve(catalogue(entry(path, "text/plain", "payload")), {{path, "payload"}});
+    // The folder is a true folder while the targets are checked...
+    QVERIFY(QDir().mkpath(archive(QStringLiteral("sub"))));
+    const QMap<QString, QByteArray> outsideBefore = filesBelow(outside());
+
+    Sync sync(m_policy.get());
+    // ...and a link to a folder outside by the time anything is written.
+    connect(
+        &sync.download, &XArchiveDownload::assetsFound, &sync.download,
+        [this] {
+            QDir().rename(archive(QStringLiteral("sub")), archive(QStringLiteral("moved")));
+            QFile::link(outside(), archive(QStringLiteral("sub")));
+        },
+        Qt::DirectConnection);
+    run(sync, m_server.url(QStringLiteral("/pack/")));
+
+    QCOMPARE(sync.completed, 0);
+    QCOMPARE(sync.failures.size(), 1);
+    QCOMPARE(sync.failures.first().first, int(XFileDownload::FileAccess));
+    QVERIFY(QFileInfo(archive(QStringLiteral("sub"))).isSymLink());
+    QCOMPARE(filesBelow(outside()), outsideBefore);
 }
 
 int main(int argc, char **argv)

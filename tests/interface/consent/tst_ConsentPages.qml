@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.Common.Gdpr 1.0
+import PellixLottie 2.0
 import Serelo 1.0
 import Serelo.Common 1.0
 import Serelo.Theme 1.0
@@ -180,10 +181,39 @@ TestCase {
         verify(part(page, "answerRow").visible)
     }
 
+    // Whether anything but the stage's colour is drawn in the item's box.
+    function drawsIn(item) {
+        const image = grabImage(stage)
+        const box = item.mapToItem(stage, 0, 0)
+        for (let y = Math.ceil(box.y); y < box.y + item.height; y += 2) {
+            for (let x = Math.ceil(box.x); x < box.x + item.width; x += 2) {
+                if (!Qt.colorEqual(image.pixel(x, y), Theme.primaryColorVariant150))
+                    return true
+            }
+        }
+        return false
+    }
+
+    // The welcome shows the program's animation playing 147 px from the top, centred,
+    // and the greeting centred 20 px under it.
     function test_welcome() {
         const page = show(welcomeComponent)
-        compare(part(page, "welcome").text, "Welcome")
-        compare(part(page, "animation").source.toString().endsWith("serelux.json"), true)
+        const animation = part(page, "animation")
+        const welcome = part(page, "welcome")
+        compare(welcome.text, "Welcome")
+        compare(animation.source.toString().endsWith("serelux.json"), true)
+        tryCompare(animation, "status", LottieAnimation.Ready)
+        verify(animation.running)
+        compare(Qt.rect(animation.x, animation.y, animation.width, animation.height),
+                Qt.rect((page.width - 128) / 2, 147, 128, 128))
+        compare(welcome.y, animation.y + animation.height + 20)
+        fuzzyCompare(welcome.x + welcome.width / 2, page.width / 2, 1)
+        verify(Qt.colorEqual(welcome.color, Theme.titleColor))
+        verify(drawsIn(welcome), "the greeting is drawn")
+        tryVerify(() => {
+            Screenshots.requestFrame(page)
+            return drawsIn(animation)
+        }, 10000, "the animation draws its frames")
         shoot(page, "Welcome")
     }
 

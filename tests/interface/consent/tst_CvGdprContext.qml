@@ -101,7 +101,8 @@ TestCase {
         const consent = consentComponent.createObject(test, { "coreContext": SystemContext })
         SystemContext.setAppLanguage(storedLanguage)
         compare(consent.eulaVersion, 1)
-        compare(consent.gdprVersion, 1)
+        // Raised when the privacy text came to name everything a usage event carries.
+        compare(consent.gdprVersion, 2)
         compare(String(consent.eulaUrl), "qrc:/eula/" + data.folder + "eula.html")
         compare(String(consent.gdprUrl), "qrc:/gdpr/" + data.folder + "gdpr.html")
         verify(consent.eulaContents.includes("</"), "the licence is rich text")

@@ -48,7 +48,7 @@ TestCase {
             { tag: "goal above the values", screenTime: true, values: [5, 3], goal: 8, top: 8, average: 4 },
             { tag: "goal equal to the largest", screenTime: true, values: [5, 3], goal: 5, top: 5, average: 4 },
             { tag: "counts", screenTime: false, values: [7, 0, 2], goal: 0, top: 9, average: 4.5 },
-            { tag: "no counts", screenTime: false, values: [0, 0, 0], goal: 0, top: 0, average: 0 },
+            { tag: "no counts", screenTime: false, values: [0, 0, 0], goal: 0, top: 2, average: 0 },
             { tag: "no values", screenTime: true, values: [], goal: 2, top: 2, average: 0 }
         ]
     }
@@ -57,6 +57,33 @@ TestCase {
         const chart = show(barChart, { isShowScreenTime: data.screenTime, values: data.values, goalValue: data.goal })
         compare(chart.yMaxValue, data.top)
         compare(chart.average, data.average)
+    }
+
+    // A week without events still has an axis: the reminder charts count from 0 to the
+    // largest count plus 2, the hour charts to the next step, and every bar has a height
+    // (a flat axis would divide by zero).
+    function test_axisOfFewOrNoEvents_data() {
+        return [
+            { tag: "counts, none", screenTime: false, values: [0, 0, 0, 0, 0, 0, 0], top: 2, labels: ["0", "2"] },
+            { tag: "counts, one", screenTime: false, values: [0, 0, 1, 0, 0, 0, 0], top: 3, labels: ["0", "3"] },
+            { tag: "counts, several", screenTime: false, values: [3, 0, 1, 4, 0, 2, 0], top: 6, labels: ["0", "6"] },
+            { tag: "hours, none", screenTime: true, values: [0, 0, 0, 0, 0, 0, 0], top: 2, labels: ["0", "1h", "2h"] },
+            { tag: "hours, one", screenTime: true, values: [0, 0, 0, 1.5, 0, 0, 0], top: 2, labels: ["0", "1h", "2h"] },
+            { tag: "hours, several", screenTime: true, values: [3, 0, 7, 2, 0, 0, 0], top: 10, labels: ["0", "5h", "10h"] }
+        ]
+    }
+
+    function test_axisOfFewOrNoEvents(data) {
+        const chart = show(barChart, { isShowScreenTime: data.screenTime, values: data.values })
+        compare(chart.yMaxValue, data.top)
+        compare(chart.axisLabels, data.labels)
+        verify(isFinite(chart.valueHeight), "value height " + chart.valueHeight)
+        compare(chart.bars.length, data.values.length)
+        chart.bars.forEach((bar, index) => {
+            verify(isFinite(bar.y) && isFinite(bar.height), "bar " + index + " has a place")
+            fuzzyCompare(bar.height, data.values[index] * 107.5 / data.top, 0.01)
+        })
+        grabImage(chart).save(Screenshots.path("ScreenChartView-axis-" + data.tag.replace(", ", "-")))
     }
 
     function test_axisFollowsNewValues() {

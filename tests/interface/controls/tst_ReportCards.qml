@@ -111,16 +111,19 @@ TestCase {
 
     function test_frequencyLabel_data() {
         return [
-            { tag: "whole", times: 4, shown: "4" },
-            { tag: "rounded to one decimal", times: 2.25, shown: "2.3" },
-            { tag: "one decimal kept", times: 0.5, shown: "0.5" },
-            { tag: "zero", times: 0, shown: "0" }
+            { tag: "whole", times: 4, shown: "4", unit: "times" },
+            { tag: "one", times: 1, shown: "1", unit: "time" },
+            { tag: "rounded to one decimal", times: 2.25, shown: "2.3", unit: "times" },
+            { tag: "one decimal kept", times: 0.5, shown: "0.5", unit: "times" },
+            { tag: "zero", times: 0, shown: "0", unit: "times" }
         ]
     }
 
     function test_frequencyLabel(data) {
         const label = show(frequencyLabel, { times: data.times })
         compare(findChild(label, "number").text, data.shown)
+        compare(findChild(label, "unit").text, data.unit)
+        verify(!findChild(label, "unitBefore").visible)
     }
 
     function test_timeBarInfoBars_data() {

@@ -160,8 +160,26 @@ TestCase {
         mouseClick(toggle);
         verify(Context.attachAreaOpen);
         compare(String(findChild(toggle, "image").source), "qrc:/image/svg/btn_more_close_hover.svg");
+        // A double click is one toggle, and the click after it is one more.
         mouseDoubleClickSequence(toggle);
-        verify(Context.attachAreaOpen, "a double click is two clicks and a double click: three toggles");
+        verify(!Context.attachAreaOpen, "a double click closes the open area");
+        mouseClick(toggle);
+        verify(Context.attachAreaOpen, "the click after a double click opens it again");
+    }
+
+    // The banner leads to the maker's page about its monitors for eye comfort, the
+    // address the program ships with: a secure page of the maker's own site.
+    function test_bannerOpensTheMakersPage() {
+        TestProgram.useShippedEnvironmentValue("web.serelosolutions");
+        show("Device");
+        const banner = child("quickSettings").item;
+        const opened = TestProgram.openedUrls.length;
+        mouseClick(banner);
+        compare(TestProgram.openedUrls.length, opened + 1, "one page opens");
+        const page = TestProgram.openedUrls[opened];
+        compare(page.toString().split("/").slice(0, 3).join("/"), "https://www.corvane.com");
+        verify(page.toString().length > "https://www.corvane.com/".length, "a page of the site, not its front door: " + page);
+        compare(world.entries, ["monitor " + SereloDataCollection.CHECKOUT_SERELOSOLUTIONS + "  0"]);
     }
 
     // Under the pointer the banner gives way to a tour whose caption names the features

@@ -48,7 +48,15 @@ TestCase {
         tryVerify(() => !mascot.showAnimation || !mascot.visible, 20000);
         Screenshots.requestFrame(background);
         waitForRendering(background);
-        grabImage(background).save(Screenshots.path("HomePage-" + state + "-" + SystemContext.currentTheme));
+        const image = grabImage(background);
+        image.save(Screenshots.path("HomePage-" + state + "-" + SystemContext.currentTheme));
+        return image;
+    }
+
+    // The colour the picture has at the centre of the item.
+    function colourAtCentreOf(image, item) {
+        const centre = item.mapToItem(background, item.width / 2, item.height / 2);
+        return image.pixel(Math.floor(centre.x), Math.floor(centre.y));
     }
 
     function cleanup() {
@@ -62,7 +70,11 @@ TestCase {
         model.blueLightLevel = 2;
         tryCompare(model, "blueLightDesc", 2);
         pageLoader.active = true;
-        shoot("supported");
+        const image = shoot("supported");
+        // The level bar's white segment reaches the second level; the third stays clear.
+        const page = pageLoader.item;
+        verify(Qt.colorEqual(colourAtCentreOf(image, findChild(page, "level2")), Theme.neutralColorVariant000),
+               "the segment of the current level is white");
         model.blueLightLevel = 0;
         SimulatedMonitors.settle(model);
     }
@@ -72,9 +84,13 @@ TestCase {
         SystemContext.currentSereloMode = SystemContext.TenMinBreak;
         pageLoader.active = true;
         mouseClick(findChild(pageLoader.item, "startButton"));
+        const start = SystemContext.startCountDownTime;
         TestClock.advance(65000, 1000);
         Context.attachAreaOpen = true;
         shoot("running");
+        // The picture shows a running countdown, 65 s on, that can be stopped.
+        verify(findChild(pageLoader.item, "stopButton").visible, "the stop button shows");
+        compare(SereloController.countDownTime, start - 65000);
         SystemContext.currentSereloMode = SystemContext.BreakReminder;
     }
 
@@ -83,8 +99,15 @@ TestCase {
         pageLoader.active = true;
         shoot("unsupported");
         const banner = findChild(pageLoader.item, "quickSettings").item;
+        const bannerImage = findChild(banner, "banner");
+        verify(bannerImage.visible && bannerImage.status === Image.Ready, "the banner is drawn");
         mouseMove(banner, 100, 100);
         TestClock.advance(9000, 100);
         shoot("unsupported-hovered");
+        // Nine seconds into the tour the second feature's name has faded in over the banner.
+        const caption = findChild(banner, "caption");
+        verify(!bannerImage.visible && caption.visible, "the tour replaces the banner");
+        compare(caption.text, "Low Blue Light");
+        fuzzyCompare(caption.opacity, 1, 0.05);
     }
 }

@@ -6,6 +6,7 @@ import Serelo 1.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Report 1.0
+import SereloReportControl 1.0
 import Serelo.Theme 1.0
 import SereluxTest 1.0
 import "../home"
@@ -31,8 +32,8 @@ TestCase {
     readonly property var samples: [
         { page: "home", en: "Timer", de: "Timer", es: "Temporizador", fr: "Minuteur", it: "Timer", ja: "タイマー",
           ko: "타이머", ru: "Таймер", zh: "计时器", zh_TW: "計時器" },
-        { page: "home", en: "Color Mode:", de: "Farbmodus:", es: "Modo de color:", fr: "Mode couleur :",
-          it: "Modalità colore:", ja: "カラーモード：", ko: "색상 모드:", ru: "Цвет. режим:", zh: "色彩模式：",
+        { page: "home", en: "Color Mode:", de: "Farbmodus:", es: "Modo de color:", fr: "Mode couleur\u00a0:",
+          it: "Modalità colore:", ja: "カラーモード：", ko: "색상 모드:", ru: "Цветовой режим:", zh: "色彩模式：",
           zh_TW: "色彩模式：" },
         { page: "deviceSelect", en: "All features are supported.", de: "Alle Funktionen werden unterstützt.",
           es: "Todas las funciones son compatibles.", fr: "Toutes les fonctions sont prises en charge.",
@@ -57,7 +58,7 @@ TestCase {
         { page: "language", en: "日本語", de: "日本語", es: "日本語", fr: "日本語", it: "日本語", ja: "日本語", ko: "日本語",
           ru: "日本語", zh: "日本語", zh_TW: "日本語" },
         { page: "report", en: "Screen Time", de: "Bildschirmzeit", es: "Tiempo de pantalla", fr: "Temps d'écran",
-          it: "Tempo schermo", ja: "画面時間", ko: "화면 사용 시간", ru: "Экранное время", zh: "屏幕使用时间",
+          it: "Tempo schermo", ja: "画面使用時間", ko: "화면 사용 시간", ru: "Экранное время", zh: "屏幕使用时间",
           zh_TW: "螢幕使用時間" },
         { page: "screenTime", en: "Goal Setting", de: "Ziel festlegen", es: "Objetivo", fr: "Objectif",
           it: "Obiettivo", ja: "目標設定", ko: "목표 설정", ru: "Цель", zh: "目标设置", zh_TW: "目標設定" },
@@ -388,12 +389,88 @@ TestCase {
         run.verifyShown(show(data.page), data.sample[language])
     }
 
+    // The counted word after a number takes the form the number asks for.
+    readonly property var countWords: ({
+        en: { 1: "time", 2: "times", 5: "times", 21: "times", 2.5: "times" },
+        de: { 1: "Mal", 2: "Mal", 5: "Mal", 21: "Mal", 2.5: "Mal" },
+        es: { 1: "vez", 2: "veces", 5: "veces", 21: "veces", 2.5: "veces" },
+        fr: { 1: "fois", 2: "fois", 5: "fois", 21: "fois", 2.5: "fois" },
+        it: { 1: "volta", 2: "volte", 5: "volte", 21: "volte", 2.5: "volte" },
+        ja: { 1: "回", 2: "回", 5: "回", 21: "回", 2.5: "回" },
+        ko: { 1: "회", 2: "회", 5: "회", 21: "회", 2.5: "회" },
+        ru: { 1: "раз", 2: "раза", 5: "раз", 21: "раз", 2.5: "раза" },
+        zh: { 1: "次", 2: "次", 5: "次", 21: "次", 2.5: "次" },
+        zh_TW: { 1: "次", 2: "次", 5: "次", 21: "次", 2.5: "次" }
+    })
+
+    function test_countsInPlural_data() {
+        return [1, 2, 5, 21, 2.5].map(count => ({ tag: String(count), count: count }))
+    }
+
+    function test_countsInPlural(data) {
+        const label = createTemporaryObject(frequencyLabel, test, { times: data.count })
+        compare(findChild(label, "unit").text, countWords[language][data.count])
+    }
+
+    // The unit after the daily goal's hours, in the form the number asks for.
+    readonly property var hourWords: ({
+        en: { 1: "hr", 5: "hrs" }, de: { 1: "Std.", 5: "Std." }, es: { 1: "h", 5: "h" }, fr: { 1: "h", 5: "h" },
+        it: { 1: "ora", 5: "ore" }, ja: { 1: "時間", 5: "時間" }, ko: { 1: "시간", 5: "시간" },
+        ru: { 1: "ч", 5: "ч" }, zh: { 1: "小时", 5: "小时" }, zh_TW: { 1: "小時", 5: "小時" }
+    })
+
+    function test_goalHoursInPlural_data() {
+        return [1, 5].map(hours => ({ tag: String(hours), hours: hours }))
+    }
+
+    function test_goalHoursInPlural(data) {
+        const stored = SystemContext.screenGoalTime
+        SystemContext.screenGoalTime = data.hours
+        dialogs.goal()
+        const popup = PopupDriver.shown(test, actions)
+        const unit = findChild(popup.contentItem, "goalUnit").text
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        TestClock.advance(400, 10)
+        SystemContext.screenGoalTime = stored
+        compare(unit, hourWords[language][data.hours])
+    }
+
+    // Today's date as the language writes a day of a month, the month in the form a
+    // date takes.
+    readonly property var reportDays: ({
+        en: "December 06", de: "6. Dezember", es: "6 de diciembre", fr: "6 décembre", it: "6 dicembre",
+        ja: "12月6日", ko: "12월 6일", ru: "6 декабря", zh: "12月6日", zh_TW: "12月6日"
+    })
+
+    function test_reportDay() {
+        compare(Context.reportDayText("December", "06"), reportDays[language])
+        verify(Context.todayInfo.endsWith(Context.reportDayText(SereloReportControl.thisMonth, SereloReportControl.currentDate)),
+               Context.todayInfo)
+    }
+
     function test_textsFit_data() {
         return Object.keys(pages).map(name => ({ tag: name, page: name }))
     }
 
     function test_textsFit(data) {
         run.verifyFits(show(data.page), data.page)
+    }
+
+    // The confirm buttons of the device-selection screen and the device-not-found dialog
+    // read "OK" in every language.
+    function test_deviceScreensKeepTheirOk() {
+        const page = show("deviceSelect")
+        const confirm = findChild(page, "confirmButton")
+        tryVerify(() => confirm.enabled, 10000, "the current monitor's row is checked")
+        compare(confirm.text, "OK")
+
+        actions.openDeviceNotFound(dialogArea)
+        const popup = PopupDriver.shown(test, actions)
+        compare(PopupDriver.button(test, popup, "rightButton").text, "OK")
+        for (const loader of PopupDriver.loaders(actions))
+            loader.close()
+        TestClock.advance(400, 10)
     }
 
     function test_dialogTextsFit_data() {

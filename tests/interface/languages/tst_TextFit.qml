@@ -23,6 +23,38 @@ TestCase {
     }
 
     Component {
+        id: elidedOnItsLastLine
+
+        Item {
+            width: 300
+            height: 100
+            Text {
+                width: 100
+                height: 20
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                text: "Several words that wrap onto many lines"
+            }
+        }
+    }
+
+    Component {
+        id: beyondItsLineLimit
+
+        Item {
+            width: 300
+            height: 100
+            Text {
+                width: 100
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: "Several words that wrap onto many more lines than two"
+            }
+        }
+    }
+
+    Component {
         id: tooTall
 
         Item {
@@ -103,6 +135,8 @@ TestCase {
         return [
             { tag: "cut off", component: cutOff, count: 1 },
             { tag: "too tall", component: tooTall, count: 1 },
+            { tag: "elided on its last line", component: elidedOnItsLastLine, count: 1 },
+            { tag: "beyond its line limit", component: beyondItsLineLimit, count: 1 },
             { tag: "out of its button", component: outOfButton, count: 1 },
             { tag: "shrunk to fit", component: shrunk, count: 0 },
             { tag: "too long at its smallest size", component: tooLongToShrink, count: 1 },

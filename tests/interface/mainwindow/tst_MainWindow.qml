@@ -36,12 +36,17 @@ TestCase {
         return part("mainArea").item
     }
 
-    function storeConsent(eula, gdpr) {
-        for (const [key, value] of [["eulaVersion", eula], ["gdprVersion", gdpr]]) {
-            if (value === undefined)
-                SystemContext.removeSetting(key)
+    function shippedVersion(text) {
+        return parseInt(SystemContext.urlFileContent("qrc:/" + text + "/" + text + ".version"))
+    }
+
+    // Answers of the shipped licence and privacy texts, or none.
+    function storeConsent(answered) {
+        for (const text of ["eula", "gdpr"]) {
+            if (answered)
+                SystemContext.setSetting(text + "Version", shippedVersion(text))
             else
-                SystemContext.setSetting(key, value)
+                SystemContext.removeSetting(text + "Version")
         }
     }
 
@@ -61,7 +66,7 @@ TestCase {
 
     // Through the consent with stored answers, to the home page.
     function startedWindow() {
-        storeConsent(1, 1)
+        storeConsent(true)
         openWindow()
         waitForStartUp()
         return window
@@ -106,7 +111,7 @@ TestCase {
     }
 
     function test_firstStartWalksTheConsentPages() {
-        storeConsent(undefined, undefined)
+        storeConsent(false)
         openWindow()
         compare(Context.mainAreaIndex, Config.MainArea.EulaPage)
         verify(part("titleBar").visible)
@@ -127,8 +132,8 @@ TestCase {
         verify(!Context.appInitiliazed)
         waitForStartUp()
         compare(Context.mainAreaIndex, Config.MainArea.HomePage)
-        compare(SystemContext.setting("eulaVersion"), 1)
-        compare(SystemContext.setting("gdprVersion"), 1)
+        compare(SystemContext.setting("eulaVersion"), shippedVersion("eula"))
+        compare(SystemContext.setting("gdprVersion"), shippedVersion("gdpr"))
         compare(SystemContext.setting("gdprAgreed"), true)
         verify(SystemContext.isDisclaimer)
         // The mascot grows in from nothing: the picture is taken once it stands still.
@@ -138,7 +143,7 @@ TestCase {
     }
 
     function test_storedAnswersGoStraightToTheWelcome() {
-        storeConsent(1, 1)
+        storeConsent(true)
         openWindow()
         compare(Context.mainAreaIndex, Config.MainArea.WelComePage)
         verify(SystemContext.monitorModelListIsBusy || SystemContext.monitorModelList.length > 0)
@@ -157,7 +162,7 @@ TestCase {
     }
 
     function test_startUpWaitsForTheWelcomeAndTheList(data) {
-        storeConsent(1, 1)
+        storeConsent(true)
         openWindow()
         tryVerify(() => !SystemContext.monitorModelListIsBusy, 10000)
         if (data.holdList)
@@ -269,14 +274,14 @@ TestCase {
     // A new version opens the settings' Help tab, but not over the consent pages.
     function test_updateOpensTheHelpTab_data() {
         return [
-            { tag: "before the start-up step", consent: undefined, version: "9.0.1", opens: false },
-            { tag: "after it", consent: 1, version: "9.0.2", opens: true }
+            { tag: "before the start-up step", consent: false, version: "9.0.1", opens: false },
+            { tag: "after it", consent: true, version: "9.0.2", opens: true }
         ]
     }
 
     function test_updateOpensTheHelpTab(data) {
         verify(UpdateService.start())
-        storeConsent(data.consent, data.consent)
+        storeConsent(data.consent)
         openWindow()
         if (data.opens)
             waitForStartUp()

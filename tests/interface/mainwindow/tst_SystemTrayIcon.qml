@@ -56,8 +56,12 @@ TestCase {
               entries: ["Resume timer", "-", "Open Serelux", "-", "Exit Serelux"] },
             { tag: "final seconds", mode: SystemContext.TenMinBreak, to: "final", icon: "serelux_nor.png",
               tooltip: countdown, entries: ["Open Serelux"] },
-            { tag: "break", mode: SystemContext.TenMinBreak, to: "rest", icon: "serelux_nor.png", tooltip: "Serelux",
-              entries: ["Open Serelux", "-", "Exit Serelux"] }
+            { tag: "forced break", mode: SystemContext.TenMinBreak, to: "rest", icon: "serelux_nor.png", tooltip: "Serelux",
+              entries: ["Open Serelux"] },
+            { tag: "lock", mode: SystemContext.MonitorLock, to: "rest", icon: "serelux_nor.png", tooltip: "Serelux",
+              entries: ["Open Serelux"] },
+            { tag: "break of a break reminder", mode: SystemContext.BreakReminder, to: "rest", icon: "serelux_nor.png",
+              tooltip: "Serelux", entries: ["Open Serelux", "-", "Exit Serelux"] }
         ]
     }
 

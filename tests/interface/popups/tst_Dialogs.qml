@@ -141,8 +141,10 @@ TestCase {
         actions.openGoalSetting(test)
         settle()
         const popup = PopupDriver.shown(test, actions)
+        compare(findChild(popup.contentItem, "goalUnit").text, "hrs")
         mouseClick(findChild(popup.contentItem, "spinBox").up.indicator)
         compare(findChild(popup.contentItem, "shownGoal").text, "1")
+        compare(findChild(popup.contentItem, "goalUnit").text, "hr")
         verify(PopupDriver.button(test, popup, "rightButton").enabled)
     }
 
@@ -289,19 +291,45 @@ TestCase {
 
     function test_uploadLog_data() {
         return [
-            { "tag": "uploadFail", "title": "No network connection", "right": "Try again" },
-            { "tag": "uploadSuccess", "title": "Log ID", "right": "Copy" }
+            { "tag": "uploadFail", "title": "No network connection",
+              "text": "Not connected to the Internet. Please make sure the Internet is connected and try again.",
+              "right": "Try again", "rightWidth": 110, "warning": true, "logCode": false },
+            { "tag": "uploadSuccess", "title": "Log ID",
+              "text": "Please copy the log ID and send it to Corvane Customer Service. We are glad to help you.",
+              "right": "Copy", "rightWidth": 77, "warning": false, "logCode": true }
         ]
     }
 
-    // No feature uploads logs; the dialog is kept ready for both outcomes.
+    // No feature uploads logs; the dialog is kept ready for both outcomes: the failure
+    // with its warning mark over the message, the success with a line for the log
+    // identifier (empty) under it; the whole message shows above the buttons.
     function test_uploadLog(data) {
         const loader = createTemporaryObject(uploadLogLoader, test)
         loader.openFor(test, { "state": data.tag })
         settle()
-        compare(loader.item.title, data.title)
-        compare(PopupDriver.button(test, loader.item, "rightButton").text, data.right)
-        compare(PopupDriver.button(test, loader.item, "leftButton").text, "Cancel")
+        const popup = loader.item
+        compare(PopupDriver.texts(test, popup),
+                { "title": data.title, "text": data.text, "left": "Cancel", "right": data.right, "central": "" })
+        const left = PopupDriver.button(test, popup, "leftButton")
+        const right = PopupDriver.button(test, popup, "rightButton")
+        compare(left.width, 87)
+        compare(right.width, data.rightWidth)
+
+        const message = findChild(popup.contentItem, "message")
+        verify(message.visible && !message.truncated, "the whole message shows")
+        compare(message.text, data.text)
+        const messageBottom = message.mapToItem(null, 0, message.height).y
+        verify(messageBottom <= left.mapToItem(null, 0, 0).y, "the message ends above the buttons")
+        const warning = findChild(popup.contentItem, "warning")
+        compare(warning.visible, data.warning)
+        if (data.warning)
+            verify(message.mapToItem(null, 0, 0).y >= warning.mapToItem(null, 0, warning.height).y,
+                   "the message lies under the warning mark")
+        const logCode = findChild(popup.contentItem, "logCode")
+        compare(logCode.visible, data.logCode)
+        compare(logCode.text, "")
+        if (data.logCode)
+            fuzzyCompare(logCode.mapToItem(null, 0, 0).y - messageBottom, 51, 1)
         shoot("uploadlog-" + data.tag)
         loader.close()
         settle()

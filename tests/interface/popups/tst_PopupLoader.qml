@@ -71,15 +71,33 @@ TestCase {
         compare(loader.item, null)
     }
 
-    function test_popupIsCentredOverItsTarget() {
-        const target = createTemporaryObject(targetItem, test)
+    // Where the popup shows in the window: its drawn box has the target's centre, and lies
+    // inside the target, wherever the target sits.
+    function test_popupIsCentredOverItsTarget_data() {
+        return [
+            { tag: "target in the window's corner", holder: { x: 0, y: 0 }, target: { x: 0, y: 0, width: 500, height: 600 } },
+            { tag: "offset target", holder: { x: 0, y: 0 }, target: { x: 20, y: 40, width: 300, height: 400 } },
+            { tag: "target inside a moved item", holder: { x: 35, y: 17 }, target: { x: 21, y: 43, width: 301, height: 333 } }
+        ]
+    }
+
+    function test_popupIsCentredOverItsTarget(data) {
+        const holder = createTemporaryObject(targetItem, test, data.holder)
+        const target = createTemporaryObject(targetItem, holder, data.target)
         const loader = makeLoader()
         loader.openFor(target)
         settle()
         const popup = loader.item
+        verify(popup.visible)
         compare(popup.parent, target)
-        compare(popup.x, Math.round((target.width - popup.width) / 2))
-        compare(popup.y, Math.round((target.height - popup.height) / 2))
+        const box = popup.background
+        verify(box.width > 0 && box.height > 0)
+        const shown = box.mapToItem(null, 0, 0)
+        const targetShown = target.mapToItem(null, 0, 0)
+        fuzzyCompare(shown.x + box.width / 2, targetShown.x + target.width / 2, 1)
+        fuzzyCompare(shown.y + box.height / 2, targetShown.y + target.height / 2, 1)
+        verify(shown.x >= targetShown.x && shown.x + box.width <= targetShown.x + target.width, "inside across")
+        verify(shown.y >= targetShown.y && shown.y + box.height <= targetShown.y + target.height, "inside down")
         loader.close()
         settle()
     }

@@ -76,6 +76,15 @@ TestCase {
         mouseDoubleClickSequence(row(tab, 1))
         compare(SystemContext.keepRunning, true)
         compare(recorder.calls, [["systemSetting", SereloDataCollection.ADVANCE_KEEPRUNNINGAFTERCLOSE, "on", ""]])
+
+        // The gesture is over: the next click on any row is a click of its own.
+        mouseClick(row(tab, 1))
+        compare(SystemContext.keepRunning, false)
+        mouseClick(row(tab, 0))
+        compare(SystemContext.autoStart, true)
+        compare(recorder.calls, [["systemSetting", SereloDataCollection.ADVANCE_KEEPRUNNINGAFTERCLOSE, "on", ""],
+                                 ["systemSetting", SereloDataCollection.ADVANCE_KEEPRUNNINGAFTERCLOSE, "off", ""],
+                                 ["systemSetting", SereloDataCollection.ADVANCE_AUTOSTART, "on", ""]])
     }
 
     function test_makingTheTabWritesNothing() {

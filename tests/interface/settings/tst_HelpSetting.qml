@@ -163,11 +163,17 @@ TestCase {
         compare(recorder.calls, [])
     }
 
+    // The support row opens the maker's support page for this product: a secure page of
+    // the maker's site whose path names the program, not the site's front page.
     function test_supportOpensTheSupportPage() {
         const opened = TestProgram.openedUrls.length
         mouseClick(findChild(tab, "supportRow"))
         compare(TestProgram.openedUrls.length, opened + 1)
-        compare(TestProgram.openedUrls[opened].toString(), "https://www.corvane.com/support/serelux")
+        const page = TestProgram.openedUrls[opened].toString()
+        const [scheme, , host, ...path] = page.split("/")
+        compare(scheme, "https:")
+        verify(host === "corvane.com" || host.endsWith(".corvane.com"), "the maker's site: " + page)
+        verify(path.join("/").toLowerCase().includes(Qt.application.name.toLowerCase()), "the program's page: " + page)
         compare(recorder.calls, [["systemSetting", SereloDataCollection.HELP_SUPPORT, "", ""]])
     }
 

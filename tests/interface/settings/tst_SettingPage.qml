@@ -77,8 +77,28 @@ TestCase {
         compare(recorder.calls, [])
     }
 
+    // The row names the theme the program runs in, as the theme list calls it; only the
+    // theme row shows a value.
     function test_themeRowNamesTheTheme() {
-        compare(findChild(makePage(), "pageRow0").value, Theme.themeName)
+        const page = makePage()
+        const expected = { "Light": "Tobble", "Dark": "Dark Theme" }[SystemContext.currentTheme]
+        verify(expected, "a theme the suite knows")
+        const value = findChild(findChild(page, "pageRow0"), "value")
+        compare(value.text, expected)
+        verify(value.visible && value.width > 0, "the name is laid out in the row")
+        compare(findChild(findChild(page, "pageRow1"), "value").text, "")
+        compare(findChild(findChild(page, "pageRow2"), "value").text, "")
+    }
+
+    // A double click opens the row's page once, and the next click, however much later,
+    // still works.
+    function test_clickAfterDoubleClickOpensThePage() {
+        const page = makePage()
+        mouseDoubleClickSequence(findChild(page, "pageRow1"))
+        compare(Context.attachAreaIndex, Config.AttachArea.LanguagePage)
+        Context.attachAreaIndex = Config.AttachArea.SettingsPage
+        mouseClick(findChild(page, "pageRow1"))
+        compare(Context.attachAreaIndex, Config.AttachArea.LanguagePage)
     }
 
     function test_reportButtonOnlyForTheMakersMonitor() {

@@ -1,12 +1,14 @@
 import QtQuick
 import Serelo.Common
 import SereloDataCollection
+import Serelo.Windows
 import SereluxTest
 import SystemContext
 
-// The timer's surroundings in a test: stand-ins for the reminder overlay, the full-screen
-// window, the popups and the sound player that answer as the real ones do, and a record
-// of everything the timer sends out, stamped with the test clock.
+// The timer's surroundings in a test: the real full-screen window, opened and dismissed
+// as the main window does it, stand-ins for the reminder overlay, the popups and the sound
+// player that answer as the real ones do, and a record of everything the timer sends out,
+// stamped with the test clock.
 Item {
     id: world
 
@@ -22,7 +24,6 @@ Item {
     property var entries: []
     property real origin: 0
     property var lastStatus
-    property string windowState: ""
     // When the final overlay reports its end, ms after the start; -1 while none shows.
     property real overlayClosesAt: -1
     // The clock's step: every timer involved starts on a whole half second.
@@ -49,6 +50,9 @@ Item {
     // The timer's settings for one run, the record cleared, and the run started as the
     // home screen starts it: the chosen length is stored first.
     function begin(mode, loops, length) {
+        useMonitor();
+        if (SereloWindow.state !== "")
+            SereloWindow.dismiss();
         SereloController.cancelSerelo();
         SystemContext.currentSereloMode = mode;
         SystemContext.countDownLoopCount = loops;
@@ -57,7 +61,6 @@ Item {
         SereloController.countDownTime = length;
         overlayClosesAt = -1;
         unlockDelay.stop();
-        windowState = "";
         entries = [];
         origin = TestClock.now;
         lastStatus = SereloController.status;
@@ -98,16 +101,14 @@ Item {
         testCase.tryVerify(() => !SystemContext.postContains(SereloController, "openWindow"), 5000);
     }
 
-    // What the full-screen window does when it goes: a forced break ends its cycle by
-    // the loop rule, a lock returns the timer to ready.
-    function dismissWindow() {
-        if (windowState === "tenMinBreak" && SereloController.status === SereloController.StatusRest) {
-            SereloController.finishCycle();
-        } else if (windowState === "monitorLock") {
-            SereloController.countDownTime = SystemContext.startCountDownTime;
-            SereloController.status = SereloController.StatusReady;
-        }
-        windowState = "";
+    // The full-screen window opens over the current monitor's screen, as in the program.
+    function useMonitor() {
+        if (SystemContext.currentMonitorModel)
+            return;
+        if (SystemContext.monitorModelList.length === 0 && !SystemContext.monitorModelListIsBusy)
+            SystemContext.updateMonitorModelList();
+        testCase.tryVerify(() => SystemContext.monitorModelList.length > 0 && !SystemContext.monitorModelListIsBusy, 60000, "the simulated monitors are listed");
+        SystemContext.currentMonitorModel = SystemContext.monitorModelList[0];
     }
 
     Component.onCompleted: {
@@ -139,10 +140,8 @@ Item {
         id: unlockDelay
 
         interval: world.unlockAfter
-        onTriggered: {
-            SereloQuiz.submit(SereloQuiz.answer);
-            world.dismissWindow();
-        }
+        // The user's right answer; the window goes by itself.
+        onTriggered: SereloQuiz.submit(SereloQuiz.answer)
     }
 
     Connections {
@@ -154,17 +153,14 @@ Item {
 
         function onOpenSereloWindow(state) {
             world.record("window " + state);
-            world.windowState = state;
-            SereloQuiz.newQuiz();
-            if (state === "tenMinBreak")
-                SereloController.startBreak();
-            else if (state === "monitorLock")
+            SereloWindow.open(state);
+            if (state === "monitorLock")
                 unlockDelay.restart();
         }
 
         function onCloseSereloWindow() {
             world.record("closeWindow");
-            world.dismissWindow();
+            SereloWindow.dismiss();
         }
 
         target: Context
@@ -178,9 +174,9 @@ Item {
             world.record("status " + SereloController.status);
         }
 
+        // The window ends the break by itself.
         function onTenMinTimeUp() {
             world.record("timeUp");
-            world.dismissWindow();
         }
 
         function onCountDownCompleted(state) {

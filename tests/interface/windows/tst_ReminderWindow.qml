@@ -281,5 +281,19 @@ TestCase {
         waitForRendering(ReminderWindow.contentItem);
         const image = grabImage(ReminderWindow.contentItem);
         image.save(Screenshots.path("ReminderWindow-" + data.tag + "-" + SystemContext.currentTheme));
+        // The picture shows the reminder, still open, drawn in its box at the bottom
+        // centre of the screen over what the rest of the window shows.
+        compare(ReminderWindow.state, data.state ?? data.tag);
+        const reminder = findChild(ReminderWindow.contentItem, "reminderContent").item;
+        const box = reminder.mapToItem(ReminderWindow.contentItem, 0, 0);
+        fuzzyCompare(box.x + reminder.width / 2, ReminderWindow.width / 2, 1);
+        verify(box.y + reminder.height <= ReminderWindow.height && box.y > ReminderWindow.height / 2, "in the lower half");
+        const elsewhere = image.pixel(10, 10);
+        let drawn = false;
+        for (let y = Math.ceil(box.y); y < box.y + reminder.height && !drawn; y += 3) {
+            for (let x = Math.ceil(box.x); x < box.x + reminder.width && !drawn; x += 3)
+                drawn = !Qt.colorEqual(image.pixel(x, y), elsewhere);
+        }
+        verify(drawn, "the reminder is drawn in its box");
     }
 }

@@ -190,28 +190,31 @@ TestCase {
         verify(!bar.visible);
     }
 
+    // On screens of the design's size or larger the design keeps its own size, centred.
+    // (Smaller screens: the suite qml_windows_small.)
     function test_canvasScalesDownOnSmallScreens_data() {
         return [{
                 "tag": "1920x1080",
-                "width": 1920,
-                "height": 1080,
+                "monitor": 0,
                 "scale": 1
             }, {
                 "tag": "2560x1440",
-                "width": 2560,
-                "height": 1440,
+                "monitor": 1,
                 "scale": 1
-            }, {
-                "tag": "1366x768",
-                "width": 1366,
-                "height": 768,
-                "scale": 768 / 1080
             }];
     }
 
     function test_canvasScalesDownOnSmallScreens(data) {
+        desktop.useMonitor(data.monitor);
         openIn("monitorLock", SystemContext.MonitorLock, SereloController.StatusRest);
-        fuzzyCompare(child("designCanvas").scaleFor(data.width, data.height), data.scale, 1e-9);
+        const canvas = child("designCanvas");
+        compare(canvas.scale, data.scale);
+        const topLeft = canvas.mapToItem(null, 0, 0);
+        const bottomRight = canvas.mapToItem(null, canvas.width, canvas.height);
+        fuzzyCompare(bottomRight.x - topLeft.x, 1920, 0.5);
+        fuzzyCompare(bottomRight.y - topLeft.y, 1080, 0.5);
+        fuzzyCompare((topLeft.x + bottomRight.x) / 2, SereloWindow.width / 2, 1);
+        fuzzyCompare((topLeft.y + bottomRight.y) / 2, SereloWindow.height / 2, 1);
     }
 
     // Enter takes every answer up to three digits, short ones too.

@@ -67,27 +67,33 @@
     <name>XCommandStack</name>
     <message>
         <source>Can&apos;t Undo</source>
+        <extracomment>Edit menu entry, disabled: nothing to undo</extracomment>
         <translation>No se puede deshacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: take back the last change</extracomment>
         <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>Edit menu entry: take back the last change (a verb, capitalised like the other entries)</extracomment>
         <translation>Deshacer</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
+        <extracomment>Edit menu entry, disabled: nothing to redo</extracomment>
         <translation>No se puede rehacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: make the change taken back again</extracomment>
         <translation>Rehacer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>rehacer</translation>
+        <extracomment>Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)</extracomment>
+        <translation>Rehacer</translation>
     </message>
 </context>
 </TS>

@@ -67,27 +67,33 @@
     <name>XCommandStack</name>
     <message>
         <source>Can&apos;t Undo</source>
+        <extracomment>Edit menu entry, disabled: nothing to undo</extracomment>
         <translation>Impossibile annullare</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: take back the last change</extracomment>
         <translation>Annulla %1</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>Edit menu entry: take back the last change (a verb, capitalised like the other entries)</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
+        <extracomment>Edit menu entry, disabled: nothing to redo</extracomment>
         <translation>Impossibile ripetere</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: make the change taken back again</extracomment>
         <translation>Ripeti %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>ripeti</translation>
+        <extracomment>Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)</extracomment>
+        <translation>Ripeti</translation>
     </message>
 </context>
 </TS>

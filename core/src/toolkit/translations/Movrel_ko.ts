@@ -67,26 +67,32 @@
     <name>XCommandStack</name>
     <message>
         <source>Can&apos;t Undo</source>
+        <extracomment>Edit menu entry, disabled: nothing to undo</extracomment>
         <translation>실행 취소할 수 없음</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: take back the last change</extracomment>
         <translation>%1 실행 취소</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>Edit menu entry: take back the last change (a verb, capitalised like the other entries)</extracomment>
         <translation>실행 취소</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
+        <extracomment>Edit menu entry, disabled: nothing to redo</extracomment>
         <translation>재실행할 수 없음</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: make the change taken back again</extracomment>
         <translation>%1 다시 실행</translation>
     </message>
     <message>
         <source>Redo</source>
+        <extracomment>Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)</extracomment>
         <translation>다시 실행</translation>
     </message>
 </context>

@@ -67,27 +67,33 @@
     <name>XCommandStack</name>
     <message>
         <source>Can&apos;t Undo</source>
-        <translation>无法复原</translation>
+        <extracomment>Edit menu entry, disabled: nothing to undo</extracomment>
+        <translation>无法撤销</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>复原 %1</translation>
+        <extracomment>Edit menu entry with the change&apos;s name: take back the last change</extracomment>
+        <translation>撤销 %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>复原</translation>
+        <extracomment>Edit menu entry: take back the last change (a verb, capitalised like the other entries)</extracomment>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
-        <translation>无法取消复原</translation>
+        <extracomment>Edit menu entry, disabled: nothing to redo</extracomment>
+        <translation>无法重做</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>取消复原 %1</translation>
+        <extracomment>Edit menu entry with the change&apos;s name: make the change taken back again</extracomment>
+        <translation>重做 %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>取消复原</translation>
+        <extracomment>Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)</extracomment>
+        <translation>重做</translation>
     </message>
 </context>
 </TS>

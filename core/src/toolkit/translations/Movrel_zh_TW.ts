@@ -67,26 +67,32 @@
     <name>XCommandStack</name>
     <message>
         <source>Can&apos;t Undo</source>
+        <extracomment>Edit menu entry, disabled: nothing to undo</extracomment>
         <translation>無法復原</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: take back the last change</extracomment>
         <translation>復原 %1</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>Edit menu entry: take back the last change (a verb, capitalised like the other entries)</extracomment>
         <translation>復原</translation>
     </message>
     <message>
         <source>Can&apos;t Redo</source>
+        <extracomment>Edit menu entry, disabled: nothing to redo</extracomment>
         <translation>無法取消復原</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Edit menu entry with the change&apos;s name: make the change taken back again</extracomment>
         <translation>取消復原 %1</translation>
     </message>
     <message>
         <source>Redo</source>
+        <extracomment>Edit menu entry: make the change taken back again (a verb, capitalised like the other entries)</extracomment>
         <translation>取消復原</translation>
     </message>
 </context>

@@ -110,6 +110,7 @@ BasicPopup {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20
             width: 101
+            //: Button: use the chosen picture mode
             text: qsTr("Confirm")
             onClicked: popup.confirm()
         }

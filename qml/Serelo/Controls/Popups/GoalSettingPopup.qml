@@ -58,8 +58,10 @@ TwoButtonPopup {
                     }
 
                     Text {
+                        objectName: "goalUnit"
                         anchors.baseline: goalNumber.baseline
-                        text: qsTr("hrs")
+                        //: The daily goal in hours, the number drawn large before the unit, e.g. "8 hrs"
+                        text: Context.wordsAroundCount(qsTr("%n hrs", "", hours.value), hours.value).after
                         color: Theme.primaryColorVariant500
                         font.family: Config.sereluxFont
                         font.pixelSize: 14

@@ -32,10 +32,12 @@ TwoButtonPopup {
                 "text": QT_TR_NOOP("Are you sure you want to cancel the download of the new version?"),
                 "left": QT_TR_NOOP("Cancel"),
                 "leftWidth": 87,
+                //: Button: go on downloading the update
                 "right": QT_TR_NOOP("Continue"),
                 "rightWidth": 109
             },
             "storageIsFull": {
+                //: Dialog title: a warning (not enough disk space for the update), not a reminder
                 "title": QT_TR_NOOP("Warning"),
                 "text": QT_TR_NOOP("Insufficient disk space to download update file."),
                 "central": QT_TR_NOOP("OK"),

@@ -34,6 +34,7 @@ TwoButtonPopup {
     WarningIcon {
         id: warning
 
+        objectName: "warning"
         y: 46
         anchors.horizontalCenter: parent.horizontalCenter
         visible: popup.state === "uploadFail"
