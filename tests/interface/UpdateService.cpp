@@ -48,9 +48,10 @@ void UpdateService::offer(const QString &version, Delivery delivery)
     case Whole:
         break;
     case Oversized:
+        // A petabyte: more than any disk a test runs on, yet a size a download still takes as real.
         package.status = 206;
         package.headers.append({"Content-Range", "bytes 0-" + QByteArray::number(PackageSize - 1)
-                                                     + "/999999999999999999"});
+                                                     + "/1000000000000000"});
         break;
     }
     m_server.script(packagePath.toUtf8(), package);

@@ -10,6 +10,7 @@
 #include "XPolicy.h"
 #include "XSealFileDownload.h"
 #include "XSealReader.h"
+#include "XTransferTasks.h"
 #include "XXmlReader.h"
 
 #include <QDirIterator>
@@ -21,12 +22,13 @@
 
 namespace {
 
-const QString StartTag = QStringLiteral("download.start");
+using XTransferTasks::Prefix;
+using XTransferTasks::ResumeTag;
+using XTransferTasks::StartTag;
+using XTransferTasks::StopTag;
 const QString AssetsTag = QStringLiteral("download.assets");
 const QString NextTag = QStringLiteral("download.next");
-const QString ResumeTag = QStringLiteral("download.resume");
-const QString StopTag = QStringLiteral("download.stop");
-const QString TagPrefix = QStringLiteral("download.");
+
 constexpr qint64 NextAssetDelayMs = 100;
 
 const QString NewSuffix = QStringLiteral("-new");
@@ -114,7 +116,7 @@ void XArchiveDownload::startDownloadAssets(const XArchivePtr &catalog, const QDi
 void XArchiveDownload::stopDownload()
 {
     m_stopping.store(true);
-    m_queue->remove(nullptr, TagPrefix, true);
+    m_queue->remove(nullptr, Prefix, true);
     m_queue->post(nullptr, StopTag, [this] {
         m_verificationGate.acquire();
         m_verificationGate.release();

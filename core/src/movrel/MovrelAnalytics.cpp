@@ -7,7 +7,7 @@
 
 namespace {
 
-std::atomic<MovrelAnalytics::Factory> s_factory{nullptr};
+std::atomic<MovrelAnalytics::Factory> s_analyticsFactory{nullptr};
 
 } // namespace
 
@@ -26,14 +26,14 @@ MovrelAnalytics::~MovrelAnalytics()
 MovrelAnalytics *MovrelAnalytics::instance()
 {
     return PX::singleton<MovrelAnalytics>([] {
-        const Factory factory = s_factory.load();
+        const Factory factory = s_analyticsFactory.load();
         return factory ? factory() : new MovrelAnalytics;
     });
 }
 
 void MovrelAnalytics::setFactory(Factory factory)
 {
-    s_factory.store(factory);
+    s_analyticsFactory.store(factory);
 }
 
 void MovrelAnalytics::enqueue(std::function<void(const QDateTime &stamp)> &&record)

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::atomic<MovrelContext::Factory> s_factory{nullptr};
+std::atomic<MovrelContext::Factory> s_contextFactory{nullptr};
 
 // How long the mouse rests before auto-hide takes its cursor away.
 constexpr int CursorIdleMs = 5000;
@@ -47,14 +47,14 @@ MovrelContext::~MovrelContext() = default;
 MovrelContext *MovrelContext::instance()
 {
     return PX::singleton<MovrelContext>([] {
-        const Factory factory = s_factory.load();
+        const Factory factory = s_contextFactory.load();
         return factory ? factory() : new MovrelContext;
     });
 }
 
 void MovrelContext::setFactory(Factory factory)
 {
-    s_factory.store(factory);
+    s_contextFactory.store(factory);
 }
 
 void MovrelContext::connectNotifications()

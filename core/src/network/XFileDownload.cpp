@@ -23,11 +23,11 @@
 namespace {
 
 using XTransferTasks::Prefix;
+using XTransferTasks::ResumeTag;
 using XTransferTasks::StartTag;
 using XTransferTasks::StopTag;
 const QString SaveTag = QStringLiteral("download.save");
 const QString TimeoutTag = QStringLiteral("download.timeout");
-const QString ResumeTag = QStringLiteral("download.resume");
 const QString RescheduleTag = QStringLiteral("download.reschedule");
 const QString TemporarySuffix = QStringLiteral(".download");
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-// What the file download and the file upload share: the tags of their steps, each on a
+// What the file download, the file upload and the archive download share: the tags of their steps, each on a
 // queue of its own, and the one-shot form that calls back once and lets the transfer go.
 namespace XTransferTasks {
 
@@ -15,6 +15,8 @@ namespace XTransferTasks {
 inline const QString Prefix = QStringLiteral("download.");
 inline const QString StartTag = QStringLiteral("download.start");
 inline const QString StopTag = QStringLiteral("download.stop");
+// A step that goes on once a check made elsewhere has answered.
+inline const QString ResumeTag = QStringLiteral("download.resume");
 
 using Callback = std::function<void(int error, const QString &reason)>;
 

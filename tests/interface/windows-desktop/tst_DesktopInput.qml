@@ -39,6 +39,13 @@ TestCase {
         }
     }
 
+    SignalSpy {
+        id: lockActivations
+
+        target: SereloWindow
+        signalName: "activeChanged"
+    }
+
     function showBelow() {
         below.clicks = 0;
         below.show();
@@ -109,9 +116,12 @@ TestCase {
         SereloWindow.open("monitorLock");
         TestClock.advance(1000, 100);
         tryVerify(() => SereloWindow.active, 3000, "the lock takes the keyboard to be answered");
+        lockActivations.clear();
         below.raise();
         below.requestActivate();
-        tryVerify(() => SereloWindow.active, 3000, "the lock takes the top back");
+        // The lock is still active until the X server has moved the focus: wait for it to lose
+        // the keyboard and take it back, not for the state it had before.
+        tryVerify(() => lockActivations.count >= 2 && SereloWindow.active, 3000, "the lock takes the top back");
         settle();
         verify(click(960, 900));
         settle();
