@@ -1,5 +1,7 @@
 #include "CompositingManager.h"
 
+#include "ChildProcess.h"
+
 namespace SereluxTest {
 
 CompositingManager::CompositingManager()
@@ -12,12 +14,7 @@ CompositingManager::CompositingManager()
 
 CompositingManager::~CompositingManager()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(10000))
-        m_process.kill();
-    m_process.waitForFinished(10000);
+    endChildProcess(m_process);
 }
 
 } // namespace SereluxTest

@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "ChildProcess.h"
+
 namespace SereluxTest {
 
 namespace {
@@ -26,12 +28,7 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(10000))
-        m_process.kill();
-    m_process.waitForFinished(10000);
+    endChildProcess(m_process);
 }
 
 } // namespace SereluxTest
