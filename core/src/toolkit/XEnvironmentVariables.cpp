@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -85,7 +86,7 @@ QString XEnvironmentVariables::loadDocument(const QByteArray &document)
     }
 
     {
-        QWriteLocker locker(&m_lock);
+        const std::unique_lock locker(m_lock);
         for (auto it = read.cbegin(); it != read.cend(); ++it)
             m_values.insert(it.key(), it.value());
     }
@@ -99,32 +100,32 @@ QString XEnvironmentVariables::loadDocument(const QByteArray &document)
 
 QVariant XEnvironmentVariables::value(const QString &key) const
 {
-    QReadLocker locker(&m_lock);
+    const std::shared_lock locker(m_lock);
     return m_values.value(key);
 }
 
 bool XEnvironmentVariables::contains(const QString &key) const
 {
-    QReadLocker locker(&m_lock);
+    const std::shared_lock locker(m_lock);
     return m_values.contains(key);
 }
 
 void XEnvironmentVariables::setValue(const QString &key, const QVariant &value)
 {
-    QWriteLocker locker(&m_lock);
+    const std::unique_lock locker(m_lock);
     m_values.insert(key, value);
 }
 
 void XEnvironmentVariables::insertIfAbsent(const QString &key)
 {
-    QWriteLocker locker(&m_lock);
+    const std::unique_lock locker(m_lock);
     if (!m_values.contains(key))
         m_values.insert(key, QVariant());
 }
 
 QVariant XEnvironmentVariables::choice(const QString &key, const QString &selectKey) const
 {
-    QReadLocker locker(&m_lock);
+    const std::shared_lock locker(m_lock);
     const auto select = m_values.constFind(selectKey);
     if (select != m_values.cend()) {
         if (const auto chosen = firstOf(m_values, {dotted(key, select->toString())}))
@@ -135,7 +136,7 @@ QVariant XEnvironmentVariables::choice(const QString &key, const QString &select
 
 QVariant XEnvironmentVariables::deviceChoice(const QString &key, const XEnvironmentDevice &device) const
 {
-    QReadLocker locker(&m_lock);
+    const std::shared_lock locker(m_lock);
     const QString chipKey = dotted(dotted(QStringLiteral("soc"), device.manufacturer), device.model);
     const QString chip = m_values.value(chipKey).toString();
     return firstOf(m_values, deviceForms(key, chip, device)).value_or(QVariant());

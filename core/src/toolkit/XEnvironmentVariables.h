@@ -3,9 +3,10 @@
 #include "MovrelGlobal.h"
 
 #include <QHash>
-#include <QReadWriteLock>
 #include <QString>
 #include <QVariant>
+
+#include <shared_mutex>
 
 // The words a device-specific variable may be keyed by, most specific first.
 struct XEnvironmentDevice
@@ -59,5 +60,7 @@ public:
 
 private:
     QHash<QString, QVariant> m_values;
-    mutable QReadWriteLock m_lock;
+    // A standard lock rather than QReadWriteLock: its order between threads is one that the
+    // thread sanitizer sees, while QtCore's own locks are hidden from it.
+    mutable std::shared_mutex m_lock;
 };
