@@ -253,7 +253,7 @@ void tst_ProgramStartup::mainWindowStartsPastTheConsent()
 
     QQmlApplicationEngine engine;
     SystemContext *context = SystemContext::getInstance();
-    for (const QString text : {QStringLiteral("eula"), QStringLiteral("gdpr")}) {
+    for (const QString &text : {QStringLiteral("eula"), QStringLiteral("gdpr")}) {
         const QUrl shipped(QStringLiteral("qrc:/%1/%1.version").arg(text));
         context->setSetting(text + QStringLiteral("Version"), context->urlFileContent(shipped).trimmed().toInt());
     }
