@@ -6,8 +6,9 @@
 // It prints the CPU share, the wake-ups (context switches of all the process's threads)
 // and the frames the window rendered per second of each case, and how the ring compares
 // with the bare badge.
-#include <QDir>
-#include <QFile>
+
+#include "ContextSwitches.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -32,23 +33,6 @@ double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Voluntary and forced context switches of every thread of the process so far.
-long long contextSwitches()
-{
-    long long switches = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(task + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.contains("ctxt_switches:"))
-                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-        }
-    }
-    return switches;
 }
 
 // The badge of the floating countdown: 100 x 49, a gradient, the time once a second and,
@@ -107,7 +91,7 @@ Cost measure(QQmlEngine &engine, const QByteArray &document, bool shown, int sec
     long long switchesStart = 0;
     QTimer::singleShot(SettleMs, &loop, [&] {
         cpuStart = processCpuMs();
-        switchesStart = contextSwitches();
+        switchesStart = contextSwitches(QStringLiteral("self"), true);
         measuring = true;
     });
     QTimer::singleShot(SettleMs + seconds * 1000, &loop, &QEventLoop::quit);
@@ -115,7 +99,7 @@ Cost measure(QQmlEngine &engine, const QByteArray &document, bool shown, int sec
     measuring = false;
     const double measuredMs = seconds * 1000.0;
     return {(processCpuMs() - cpuStart) * 100 / measuredMs,
-            static_cast<double>(contextSwitches() - switchesStart) * 1000 / measuredMs, frames * 1000 / measuredMs};
+            static_cast<double>(contextSwitches(QStringLiteral("self"), true) - switchesStart) * 1000 / measuredMs, frames * 1000 / measuredMs};
 }
 
 } // namespace

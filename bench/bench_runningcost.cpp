@@ -13,6 +13,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" build/release/bin/bench_runningcost [seconds per state]
 // The load of the machine while it runs is printed with the figures; they mean little
 // on a busy machine.
+#include "ContextSwitches.h"
 #include "IsolatedHome.h"
 #include "PrivateBus.h"
 #include "ProgramSettings.h"
@@ -130,16 +131,7 @@ std::optional<Usage> usageOf(qint64 processId)
         return std::nullopt;
     Usage usage;
     usage.cpuSeconds = double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(processId));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(task + QStringLiteral("/status")));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &entry : status.readAll().split('\n')) {
-            if (entry.startsWith("voluntary_ctxt_switches:"))
-                usage.wakeUps += entry.mid(entry.indexOf(':') + 1).trimmed().toLongLong();
-        }
-    }
+    usage.wakeUps = contextSwitches(QString::number(processId), false);
     return usage;
 }
 
