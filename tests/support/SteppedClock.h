@@ -1,0 +1,27 @@
+#pragma once
+
+#include "XDispatchClock.h"
+
+#include <atomic>
+
+namespace SereluxTest {
+
+// A queue clock that stands still until the test moves it on: what a queue run by it
+// schedules seconds ahead (a retry, the next batch) runs as soon as the test has moved the
+// clock past it, and not before.
+class SteppedClock final : public XDispatchClock
+{
+public:
+    qint64 elapsed() const override { return m_now.load(); }
+
+    void advance(qint64 ms)
+    {
+        m_now += ms;
+        changed();
+    }
+
+private:
+    std::atomic<qint64> m_now = 0;
+};
+
+} // namespace SereluxTest
