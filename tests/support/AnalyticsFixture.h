@@ -62,16 +62,9 @@ public:
 
     // Moves the clock on a step at a time, the threads taking their turn between steps,
     // until the condition holds; false when it never did.
-    bool advanceUntil(const std::function<bool()> &condition, qint64 stepMs = 500)
+    bool advanceUntil(const std::function<bool()> &condition)
     {
-        return QTest::qWaitFor(
-            [&] {
-                if (condition())
-                    return true;
-                m_clock->advance(stepMs);
-                return false;
-            },
-            AnalyticsWaitMs);
+        return m_clock->advanceUntil(condition, 500, AnalyticsWaitMs);
     }
 
     // Moves the clock on and leaves the threads a moment to act on it.

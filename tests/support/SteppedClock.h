@@ -2,7 +2,10 @@
 
 #include "XDispatchClock.h"
 
+#include <QTest>
+
 #include <atomic>
+#include <functional>
 
 namespace SereluxTest {
 
@@ -18,6 +21,20 @@ public:
     {
         m_now += ms;
         changed();
+    }
+
+    // Moves the clock on a step at a time, the threads taking their turn between steps,
+    // until the condition holds; false when it did not within the real time given.
+    bool advanceUntil(const std::function<bool()> &condition, qint64 stepMs, int timeoutMs)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (condition())
+                    return true;
+                advance(stepMs);
+                return false;
+            },
+            timeoutMs);
     }
 
 private:
