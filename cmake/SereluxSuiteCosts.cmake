@@ -17,7 +17,6 @@ set(SERELUX_SUITE_SECONDS
     qml_language_es_dark 120
     qml_windows_x11_dark 99
     qml_home 86
-    tst_analyticsuploads 83
     qml_language_fr 75
     qml_language_ja 75
     qml_language_fr_dark 74
@@ -33,7 +32,6 @@ set(SERELUX_SUITE_SECONDS
     qml_settings_Dark 62
     qml_language_ru 57
     qml_language_zh 56
-    tst_matomoanalytics 56
     qml_language_ru_dark 54
     qml_language_zh_dark 54
     qml_language_zh_TW 53
@@ -56,22 +54,24 @@ set(SERELUX_SUITE_SECONDS
     tst_programrun 16
     tst_systemcontext 16
     tst_lottiewindows 15
-    tst_networkcall 15
     tst_reportcontrol 15
     tst_appupdatecheck 13
     qml_deviceselect 12
     tst_displaychanges 11
     tst_interfaceresources 11
     tst_platformupdate 11
-    tst_filedownload 10
     tst_serverlocation 9
     tst_startup 9
     tst_programstartup 9
     qml_quit 9
+    tst_networkcall 8
     qml_home_dark 8
     tst_archiveupload 8
+    tst_filedownload 7
     tst_pxdigest 7
     tst_movrelcontext 7
+    tst_analyticsuploads 6
+    tst_matomoanalytics 6
     tst_networkcontext 6
     qml_settings_eol 6
     qml_windows_small 5
@@ -85,12 +85,12 @@ set(SERELUX_SUITE_SECONDS
     qml_deviceselect_dark 3
     qml_windows_small_dark 3
     tst_pxfile 3
+    tst_dispatch 3
     tst_stackview 2
     tst_sealedsettings 2
     tst_objectmodelfilter 2
     tst_dispatchsync 2
     tst_resources 2
-    tst_dispatch 2
     tst_fileupload 2
     tst_thememodule 2
     tst_platformbackends 2
