@@ -31,7 +31,7 @@ class XDispatchWorker;
 //   QSharedPointer<XDispatch>::create(parent)     a child queue on the parent's thread; it keeps
 //                                                 the parent alive and its tasks are its own, so
 //                                                 dropping it removes them as a group; it runs by
-//                                                 the parent's clock
+//                                                 the clock its parent has when it is made
 //
 // Every function taking a callable exists twice, copying (const &) and moving (&&) it.
 class MOVREL_EXPORT XDispatch : public QEnableSharedFromThis<XDispatch>
