@@ -56,4 +56,9 @@ function(serelux_precompile_test target)
             "$<$<COMPILE_LANGUAGE:CXX>:${SERELUX_PRECOMPILED_DIR}/SereluxTests.h>")
     endif()
     target_precompile_headers(${target} REUSE_FROM ${holder})
+    # A test program includes its moc output itself, which leaves AUTOMOC's own source of
+    # it empty: loading the precompiled header (some 200 MB) would cost that source several
+    # seconds, where it compiles in a fraction of one without.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

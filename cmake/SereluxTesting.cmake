@@ -1,4 +1,5 @@
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+include(${CMAKE_CURRENT_LIST_DIR}/SereluxSuiteCosts.cmake)
 set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
 
 # serelux_test_environment(<variable> <gui>): the environment every test runs in (the
@@ -52,7 +53,8 @@ function(serelux_add_test name)
     if(ARG_THREADS)
         list(APPEND labels threads)
     endif()
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300)
+    serelux_suite_cost(${name} 0 cost)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 300 COST ${cost})
     serelux_label_program(${name} ${labels})
 endfunction()
 
@@ -83,10 +85,23 @@ function(serelux_add_qml_suite name)
         list(FILTER env EXCLUDE REGEX "^${key}=")
         list(APPEND env "${variable}")
     endforeach()
-    # The QML suites are the longest: CTest starts them first (without the times of an
-    # earlier run), so that the short suites fill the cores at the end.
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300 COST 100)
+    # Most QML suites are long: one not yet timed starts among the first.
+    serelux_suite_cost(${name} 100 cost)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300 COST ${cost})
     serelux_label_program(${ARG_RUNNER} ${ARG_LABEL})
+endfunction()
+
+# serelux_suite_cost(<name> <default> <variable>): the suite's CTest COST, its seconds in
+# SERELUX_SUITE_SECONDS (SereluxSuiteCosts.cmake), or the default when it is not listed.
+function(serelux_suite_cost name default variable)
+    list(FIND SERELUX_SUITE_SECONDS ${name} at)
+    if(at EQUAL -1)
+        set(${variable} ${default} PARENT_SCOPE)
+    else()
+        math(EXPR at "${at} + 1")
+        list(GET SERELUX_SUITE_SECONDS ${at} seconds)
+        set(${variable} ${seconds} PARENT_SCOPE)
+    endif()
 endfunction()
 
 # serelux_label_program(<target> <label>...): adds the program to one build target per test

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+using SereluxTest::AnalyticsClock;
 using SereluxTest::AnalyticsWaitMs;
 using SereluxTest::FakeAddresses;
 using SereluxTest::HandedOver;
@@ -105,7 +106,7 @@ QList<int> numbers(int first, int count)
 
 // The pending-hits machinery every back end shares, run through each of them against a
 // scripted server: hits wait on disk, go out in batches, stay there when refused and
-// come back after a restart.
+// come back after a restart. The back ends' delays pass on the analytics clock.
 class tst_AnalyticsUploads : public QObject
 {
     Q_OBJECT
@@ -130,6 +131,7 @@ private:
     void answer(const QByteArray &path, int status);
     std::unique_ptr<XAnalyticsService> runningService(const BackEnd &backEnd);
 
+    AnalyticsClock m_clock;
     std::unique_ptr<ScriptedHttpServer> m_server;
 };
 
@@ -195,7 +197,7 @@ void tst_AnalyticsUploads::leftOldFileGoesOutFirstInBatches()
     auto service = runningService(tested);
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !QFile::exists(oldPath(tested)); }));
     const QList<HttpRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(tested.numbersSent(requests[0]), numbers(0, tested.batchLines));
@@ -223,13 +225,14 @@ void tst_AnalyticsUploads::nothingIsRecordedOrSentWithoutConsent()
     QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, AnalyticsWaitMs);
     // A change of reachability would start an upload 1 s later, were the back end on.
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTest::qWait(2000);
+    m_clock.advanceQuietly(2000);
     QCOMPARE(m_server->requests().size(), 0);
     QCOMPARE(pendingHits(logPath(tested)), numberedHits(0, 2));
 
     // The consent sends what was on disk before, and only that.
     service->setRunning(true);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !m_server->requests().isEmpty(); }));
+    QCOMPARE(m_server->requests().size(), 1);
     QCOMPARE(tested.numbersSent(m_server->requests().constFirst()), numbers(0, 2));
 }
 
@@ -243,7 +246,8 @@ void tst_AnalyticsUploads::refusedHitsWaitForTheNextRun()
     setAddresses({QStringLiteral("192.0.2.10")});
     {
         auto refused = runningService(tested);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
+        QVERIFY(m_clock.advanceUntil([&] { return !m_server->requests().isEmpty(); }));
+        QCOMPARE(m_server->requests().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("[FAIL] fail to upload")).isEmpty(), AnalyticsWaitMs);
         QVERIFY(log.messages(QStringLiteral("[FAIL] fail to upload")).constFirst().contains(QStringLiteral("-1500")));
         // The refused hits stay in the ".old" file; new ones go to a new log meanwhile.
@@ -256,7 +260,7 @@ void tst_AnalyticsUploads::refusedHitsWaitForTheNextRun()
     answer(tested.path, 200);
     const qsizetype before = m_server->requests().size();
     auto service = runningService(tested);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath(tested)), AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !QFile::exists(oldPath(tested)); }));
     QCOMPARE(m_server->requests().size(), before + 1);
     QCOMPARE(tested.numbersSent(m_server->requests().constLast()), numbers(0, 3));
     QCOMPARE(pendingHits(logPath(tested)).size(), 1);
@@ -274,19 +278,24 @@ void tst_AnalyticsUploads::retriesRestAfterSixAttempts()
     const BackEnd tested = ::backEnd(backEnd);
     QVERIFY(XAnalyticsHitFile::rewrite(logPath(tested), numberedHits(0, 1)));
     answer(tested.path, 500);
+    SereluxTest::LogCapture log;
+    const QString failure = QStringLiteral("[FAIL] fail to upload");
 
     auto service = runningService(tested);
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return log.messages(failure).size() == 6; }));
+    QCOMPARE(m_server->requests().size(), 6);
 
     // A seventh attempt would be due 5 s after the sixth.
-    QTest::qWait(8000);
+    m_clock.advanceQuietly(8000);
     QCOMPARE(m_server->requests().size(), 6);
+    QCOMPARE(log.messages(failure).size(), 6);
     QCOMPARE(pendingHits(oldPath(tested)), numberedHits(0, 1));
 
     // A change of reachability starts a new round.
     setAddresses({QStringLiteral("192.0.2.11")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return log.messages(failure).size() == 7; }));
+    QCOMPARE(m_server->requests().size(), 7);
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 // Ordering, tags, removal and the lifetime of queues and their threads.
 #include "DispatchProbes.h"
+#include "SteppedClock.h"
 #include "XDispatch.h"
 #include "XEnablePooledAllocation.h"
 
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 using SereluxTest::Gate;
+using SereluxTest::SteppedClock;
 using SereluxTest::Trace;
 
 namespace {
@@ -80,6 +82,9 @@ private:
 
 enum class Drop { ReplacedByUniquePost, RemovedByTag, RemovedWithAll };
 
+// Which queue of a family runs the tasks, relative to the parent's change of clock.
+enum class Member { Parent, ChildMadeAfter, ChildMadeBefore };
+
 bool inRange(const void *address, const void *low, std::size_t bytes)
 {
     const auto at = reinterpret_cast<std::uintptr_t>(address);
@@ -91,6 +96,7 @@ bool inRange(const void *address, const void *low, std::size_t bytes)
 
 Q_DECLARE_METATYPE(PostSteps)
 Q_DECLARE_METATYPE(Drop)
+Q_DECLARE_METATYPE(Member)
 
 class TestDispatch : public QObject
 {
@@ -118,6 +124,9 @@ private Q_SLOTS:
     void namedQueueThreadEndsWithLastHandle();
     void droppedQueueThreadIsFreedAsTheApplicationGoes();
     void childQueuesShareThreadAndDropTheirTasks();
+    void clockOfTheQueueDecidesWhenTasksFallDue_data();
+    void clockOfTheQueueDecidesWhenTasksFallDue();
+    void changeOfClockKeepsRemainingDelays();
     void mainQueueRunsOnApplicationThread();
     void endedThreadDiscardsAndRunsInline();
 };
@@ -541,6 +550,72 @@ void TestDispatch::childQueuesShareThreadAndDropTheirTasks()
     QVERIFY(ranOn && ranOn != QThread::currentThreadId());
     kept.reset();
     QTRY_VERIFY(thread.isNull());
+}
+
+void TestDispatch::clockOfTheQueueDecidesWhenTasksFallDue_data()
+{
+    QTest::addColumn<Member>("member");
+    QTest::addColumn<bool>("byStepped");
+
+    QTest::newRow("the queue given the clock") << Member::Parent << true;
+    QTest::newRow("a child made afterwards") << Member::ChildMadeAfter << true;
+    QTest::newRow("a child made before") << Member::ChildMadeBefore << false;
+}
+
+void TestDispatch::clockOfTheQueueDecidesWhenTasksFallDue()
+{
+    QFETCH(Member, member);
+    QFETCH(bool, byStepped);
+
+    auto parent = QSharedPointer<XDispatch>::create(QStringLiteral("tst.dispatch.clock"));
+    auto before = QSharedPointer<XDispatch>::create(parent);
+    auto clock = std::make_shared<SteppedClock>();
+    parent->setClock(clock);
+    auto after = QSharedPointer<XDispatch>::create(parent);
+    const QSharedPointer<XDispatch> queue = member == Member::Parent ? parent
+                                            : member == Member::ChildMadeAfter ? after
+                                                                               : before;
+    QObject context;
+    Trace trace;
+    queue->postLater(&context, "retry", 5000, trace.step("retry"));
+    queue->postLater(&context, "next", 1000, trace.step("next"));
+
+    // The barriers return once everything due at the call has run.
+    clock->advance(999);
+    QVERIFY(queue->sync(nullptr, {}));
+    QCOMPARE(trace.steps(), QStringList());
+    clock->advance(1);
+    QVERIFY(queue->sync(nullptr, {}));
+    QCOMPARE(trace.steps(), byStepped ? QStringList{"next"} : QStringList());
+    clock->advance(24 * 3600 * 1000);
+    QVERIFY(queue->sync(nullptr, {}));
+    QCOMPARE(trace.steps(), byStepped ? (QStringList{"next", "retry"}) : QStringList());
+    QCOMPARE(queue->has(&context, "retry"), !byStepped);
+}
+
+void TestDispatch::changeOfClockKeepsRemainingDelays()
+{
+    auto queue = QSharedPointer<XDispatch>::create(QStringLiteral("tst.dispatch.clockchange"));
+    auto clock = std::make_shared<SteppedClock>();
+    QObject context;
+    Trace trace;
+
+    // Posted by the monotonic clock, then counted down on the stepped one, less the real
+    // time that passed before the change.
+    queue->postLater(&context, "minute", 60000, trace.step("minute"));
+    queue->setClock(clock);
+    clock->advance(59000);
+    QVERIFY(queue->sync(nullptr, {}));
+    QCOMPARE(trace.steps(), QStringList());
+    clock->advance(1000);
+    QVERIFY(queue->sync(nullptr, {}));
+    QCOMPARE(trace.steps(), QStringList{"minute"});
+
+    // And back: the last few milliseconds pass in real time.
+    queue->postLater(&context, "back", 60000, trace.step("back"));
+    clock->advance(59990);
+    queue->setClock(nullptr);
+    QTRY_COMPARE(trace.steps(), (QStringList{"minute", "back"}));
 }
 
 void TestDispatch::mainQueueRunsOnApplicationThread()

@@ -1,6 +1,7 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
+#include "SteppedClock.h"
 #include "TestFiles.h"
 #include "XDispatch.h"
 #include "XDownloadLimit.h"
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -31,6 +33,7 @@ using SereluxTest::FakeAddresses;
 using SereluxTest::HttpReply;
 using SereluxTest::readFile;
 using SereluxTest::ScriptedHttpServer;
+using SereluxTest::SteppedClock;
 using SereluxTest::writeFile;
 
 namespace {
@@ -443,22 +446,49 @@ void tst_FileDownload::resumesAfterDrop()
 void tst_FileDownload::idleTimeout_data()
 {
     QTest::addColumn<qint64>("stallAfter");
-    QTest::newRow("no byte at all") << qint64(0);
-    QTest::newRow("silent after some bytes") << qint64(100);
+    QTest::addColumn<qint64>("silenceAllowedMs");
+    // With an idle time-out of 1500 ms.
+    QTest::newRow("no byte at all") << qint64(0) << qint64(3000);
+    QTest::newRow("silent after some bytes") << qint64(100) << qint64(1500);
 }
 
 void tst_FileDownload::idleTimeout()
 {
     QFETCH(qint64, stallAfter);
+    QFETCH(qint64, silenceAllowedMs);
     HttpReply stalled = plainReply(sampleBody(5000));
     stalled.stallAfter = stallAfter;
     m_server.script("/file", stalled);
     const QString path = target(QStringLiteral("file.bin"));
+    const qsizetype requestsBefore = m_server.requests().size();
 
+    // The download's queue, made from the network queue, runs by a stepped clock: the
+    // server stays silent for exactly as long as the test moves the clock on.
+    const QSharedPointer<XDispatch> network = XNetworkContext::instance()->dispatch();
+    const auto clock = std::make_shared<SteppedClock>();
+    network->setClock(clock);
+    const auto realTime = qScopeGuard([&network] { network->setClock(nullptr); });
     ReserveFreeDownload fixture;
     auto &[download, results] = fixture;
     download.setTimeout(1500);
-    run(download, results, m_server.url(QStringLiteral("/file")), path);
+    download.startDownload(m_server.url(QStringLiteral("/file")), path, QString(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().size() > requestsBefore
+                                 && (stallAfter == 0 || results.lastReceived == stallAfter),
+                             ResultTimeoutMs);
+    // Every step of the download taken so far has run to its end.
+    QVERIFY(network->sync(nullptr, {}));
+
+    constexpr qint64 StepMs = 100;
+    qint64 silentMs = 0;
+    QVERIFY(clock->advanceUntil(
+        [&] {
+            if (results.hasResult())
+                return true;
+            silentMs += StepMs;
+            return false;
+        },
+        StepMs, ResultTimeoutMs));
+    QVERIFY2(silentMs >= silenceAllowedMs, qPrintable(QString::number(silentMs)));
 
     QCOMPARE(results.failures, (Failures{{-907, QStringLiteral("download timeouted")}}));
     QVERIFY(!QFile::exists(path));

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+using SereluxTest::AnalyticsClock;
 using SereluxTest::AnalyticsWaitMs;
 using SereluxTest::FakeAddresses;
 using SereluxTest::HandedOver;
@@ -106,6 +107,8 @@ private:
     void answerInTurn(const QByteArray &path, const QList<int> &statuses);
     std::unique_ptr<XMatomoAnalyticsService> runningService();
 
+    // The back ends' delays pass on it.
+    AnalyticsClock m_clock;
     std::unique_ptr<ScriptedHttpServer> m_server;
 };
 
@@ -370,7 +373,8 @@ void tst_MatomoAnalytics::discardedHitsStayGone()
             service->discardPendingHits();
     });
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 1, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !server->requests().isEmpty(); }));
+    QCOMPARE(server->requests().size(), 1);
     QVERIFY(!QFile::exists(oldPath()));
     QVERIFY(!QFile::exists(logPath()));
 
@@ -378,7 +382,8 @@ void tst_MatomoAnalytics::discardedHitsStayGone()
     QTRY_COMPARE_WITH_TIMEOUT(pendingHits(logPath()).size(), 1, AnalyticsWaitMs);
     service->setRunning(false);
     service->setRunning(true);
-    QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 2, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return server->requests().size() >= 2; }));
+    QCOMPARE(server->requests().size(), 2);
     const QList<QByteArray> sent = hitsSentBy(server->requests().constLast());
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent.constFirst().contains("e_a=fresh"));
@@ -395,7 +400,7 @@ void tst_MatomoAnalytics::leftOldFileGoesOutFirstInBatches()
     auto service = runningService();
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([] { return !QFile::exists(oldPath()); }));
     const QList<HttpRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(hitsSentBy(requests[0]), left.mid(0, 10));
@@ -423,20 +428,22 @@ void tst_MatomoAnalytics::rejectedBatchesStayOnDisk()
     setAddresses({QStringLiteral("192.0.2.10")});
 
     const QString failure = QStringLiteral("[FAIL] fail to upload matomo analytics data, err:");
-    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 1, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !log.messages(failure).isEmpty(); }));
+    QCOMPARE(log.messages(failure).size(), 1);
     QVERIFY(log.messages(failure).constFirst().contains(QStringLiteral("-1500")));
     QCOMPARE(pendingHits(oldPath()), hits);
     QVERIFY(!QFile::exists(logPath()));
 
     // The retry sends the same batch; once accepted, only the rest stays on disk, also
     // while the next batch is refused.
-    QTRY_COMPARE_WITH_TIMEOUT(log.messages(failure).size(), 2, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return log.messages(failure).size() >= 2; }));
+    QCOMPARE(log.messages(failure).size(), 2);
     QCOMPARE(m_server->requests().size(), 3);
     QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(0, 10));
     QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 10));
     QCOMPARE(pendingHits(oldPath()), hits.mid(10));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([] { return !QFile::exists(oldPath()); }));
     QCOMPARE(m_server->requests().size(), 4);
     QCOMPARE(hitsSentBy(m_server->requests()[3]), hits.mid(10));
 
@@ -449,19 +456,24 @@ void tst_MatomoAnalytics::retriesRestAfterSixAttempts()
 {
     QVERIFY(XMatomoHitFile::rewrite(logPath(), numberedHits(0, 1)));
     answerInTurn(WorldPath, {500});
+    SereluxTest::LogCapture log;
+    const QString failure = QStringLiteral("[FAIL] fail to upload matomo analytics data, err:");
 
     auto service = runningService();
     setAddresses({QStringLiteral("192.0.2.10")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 6, 6 * AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return log.messages(failure).size() == 6; }));
+    QCOMPARE(m_server->requests().size(), 6);
 
     // A seventh attempt would be due 5 s after the sixth.
-    QTest::qWait(8000);
+    m_clock.advanceQuietly(8000);
     QCOMPARE(m_server->requests().size(), 6);
+    QCOMPARE(log.messages(failure).size(), 6);
     QCOMPARE(pendingHits(oldPath()), numberedHits(0, 1));
 
     // A change of reachability starts a new round.
     setAddresses({QStringLiteral("192.0.2.11")});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 7, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return log.messages(failure).size() == 7; }));
+    QCOMPARE(m_server->requests().size(), 7);
 }
 
 void tst_MatomoAnalytics::regionChangeTakesTheNextBatchElsewhere()
@@ -475,7 +487,8 @@ void tst_MatomoAnalytics::regionChangeTakesTheNextBatchElsewhere()
     XEnvironment::varRef(QStringLiteral("server.location")) = QStringLiteral("china");
     setAddresses({QStringLiteral("192.0.2.10")});
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return !m_server->requests().isEmpty(); }));
+    QCOMPARE(m_server->requests().size(), 1);
     const HttpRequest request = m_server->requests().constFirst();
     QCOMPARE(request.target, ChinaPath);
     QCOMPARE(bodyOf(request).value(QStringLiteral("token_auth")).toString(), ChinaToken);
@@ -497,8 +510,8 @@ void tst_MatomoAnalytics::hitTooLongForAnyBatchIsDropped()
     setAddresses({QStringLiteral("192.0.2.10")});
     auto service = runningService();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, AnalyticsWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(oldPath()), AnalyticsWaitMs);
+    QVERIFY(m_clock.advanceUntil([&] { return m_server->requests().size() >= 2 && !QFile::exists(oldPath()); }));
+    QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(hitsSentBy(m_server->requests()[0]), hits.mid(0, 1));
     QCOMPARE(hitsSentBy(m_server->requests()[1]), hits.mid(1));
     QCOMPARE(log.messages(QStringLiteral("[FAIL] analytics hit too long to send, dropped:")).size(), 1);

@@ -1,5 +1,6 @@
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
+#include "SteppedClock.h"
 #include "XDispatch.h"
 #include "XNetworkCall.h"
 #include "XNetworkContext.h"
@@ -24,6 +25,7 @@ Q_DECLARE_METATYPE(SereluxTest::HttpReply)
 
 using SereluxTest::HttpReply;
 using SereluxTest::ScriptedHttpServer;
+using SereluxTest::SteppedClock;
 
 using QueryItems = QList<std::pair<QString, QString>>;
 
@@ -177,6 +179,34 @@ HttpReply stalledReply()
     stalled.stallAfter = 0;
     return stalled;
 }
+
+
+// While it lives, the network queue runs by a stepped clock, which waitFor() moves on: the
+// second or two between a failed attempt and the next pass at once.
+class SteppedNetworkQueue
+{
+public:
+    SteppedNetworkQueue() { XNetworkContext::instance()->dispatch()->setClock(m_clock); }
+    ~SteppedNetworkQueue() { XNetworkContext::instance()->dispatch()->setClock(nullptr); }
+
+    SteppedNetworkQueue(const SteppedNetworkQueue &) = delete;
+    SteppedNetworkQueue &operator=(const SteppedNetworkQueue &) = delete;
+
+    // Executes the call and waits for its one result.
+    OutcomePtr execute(const QSharedPointer<XNetworkCall> &call)
+    {
+        const OutcomePtr outcome = std::make_shared<Outcome>();
+        call->execute(recordData(outcome));
+        [&] {
+            QVERIFY(m_clock->advanceUntil([&] { return outcome->calls.load() > 0; }, 250, ReplyTimeoutMs));
+            QCOMPARE(outcome->calls.load(), 1);
+        }();
+        return outcome;
+    }
+
+private:
+    std::shared_ptr<SteppedClock> m_clock = std::make_shared<SteppedClock>();
+};
 
 } // namespace
 
@@ -378,7 +408,8 @@ private Q_SLOTS:
         call->setRequestHook(HookedCall::transferTimeout(ShortTransferTimeoutMs));
         if (maxRetries >= 0)
             call->setMaxRetries(maxRetries);
-        const OutcomePtr outcome = execute(call);
+        SteppedNetworkQueue queue;
+        const OutcomePtr outcome = queue.execute(call);
 
         QCOMPARE(outcome->code, -int(QNetworkReply::TimeoutError));
         const qsizetype sent = silent ? m_silentServer.connections() - connectionsBefore
@@ -395,7 +426,8 @@ private Q_SLOTS:
 
         const auto call = QSharedPointer<HookedCall>::create(m_server.url(QStringLiteral("/flaky")), this);
         call->setRequestHook(HookedCall::transferTimeout(ShortTransferTimeoutMs));
-        const OutcomePtr outcome = execute(call);
+        SteppedNetworkQueue queue;
+        const OutcomePtr outcome = queue.execute(call);
         disconnect(healing);
 
         QCOMPARE(outcome->code, 0);

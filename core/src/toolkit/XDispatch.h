@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class XDispatchClock;
 class XDispatchWorker;
 
 // A serial task queue bound to one thread.
@@ -29,7 +30,8 @@ class XDispatchWorker;
 //                                                 the queue; the thread ends with the last handle
 //   QSharedPointer<XDispatch>::create(parent)     a child queue on the parent's thread; it keeps
 //                                                 the parent alive and its tasks are its own, so
-//                                                 dropping it removes them as a group
+//                                                 dropping it removes them as a group; it runs by
+//                                                 the clock its parent has when it is made
 //
 // Every function taking a callable exists twice, copying (const &) and moving (&&) it.
 class MOVREL_EXPORT XDispatch : public QEnableSharedFromThis<XDispatch>
@@ -51,6 +53,12 @@ public:
     // An object living on the queue's thread, usable as receiver of connections and timers
     // that must run there; null once the queue's thread has ended.
     QObject *context() const;
+
+    // Runs the queue by the given clock from now on (null: the process's monotonic clock,
+    // which every queue starts with). The queue's time goes on from where it stands, so a
+    // pending task keeps its remaining delay, counted on the new clock. Child queues made
+    // afterwards run by it too.
+    void setClock(std::shared_ptr<XDispatchClock> clock);
 
     // Due now.
     void post(QObject *context, const QString &tag, const Function &function);

@@ -1,6 +1,7 @@
 #include "XDispatchWorker.h"
 
 #include "XDispatchCallback.h"
+#include "XDispatchClock.h"
 #include "XDispatchEvent.h"
 #include "XThreadHandOver.h"
 
@@ -62,6 +63,8 @@ XDispatchWorker::XDispatchWorker(QThread *thread)
         m_threadEnded = true;
     }), Qt::DirectConnection);
     m_clock.start();
+    m_readings.push_back(std::make_unique<const ClockReading>());
+    m_reading = m_readings.back().get();
     // Built here, used on the queue's thread, which may be running already: the events that
     // wake the worker there take it over.
     XThreadHandOver::handOver(this);
@@ -70,6 +73,9 @@ XDispatchWorker::XDispatchWorker(QThread *thread)
 XDispatchWorker::~XDispatchWorker()
 {
     disconnect(m_finishedConnection);
+    // Off the clock's list first: a clock moved on from now on wakes this worker no more.
+    if (const std::shared_ptr<XDispatchClock> current = clock())
+        current->detach(this);
     TaskList left;
     {
         QMutexLocker locker(&m_queueLock);
@@ -97,7 +103,36 @@ void XDispatchWorker::dispose(XDispatchWorker *worker)
 
 qint64 XDispatchWorker::now() const
 {
-    return m_clock.elapsed();
+    const ClockReading *reading = m_reading.load(std::memory_order_acquire);
+    return (reading->clock ? reading->clock->elapsed() : m_clock.elapsed()) + reading->offset;
+}
+
+void XDispatchWorker::setClock(std::shared_ptr<XDispatchClock> clock)
+{
+    {
+        QMutexLocker locker(&m_clockLock);
+        const ClockReading *previous = m_reading.load(std::memory_order_relaxed);
+        if (previous->clock == clock)
+            return;
+        const qint64 current = now();
+        auto next = std::make_unique<ClockReading>();
+        next->offset = current - (clock ? clock->elapsed() : m_clock.elapsed());
+        next->clock = std::move(clock);
+        if (previous->clock)
+            previous->clock->detach(this);
+        if (next->clock)
+            next->clock->attach(this);
+        m_reading.store(next.get(), std::memory_order_release);
+        m_readings.push_back(std::move(next));
+    }
+    // The wake timer was armed by the previous clock's pace.
+    reschedule();
+}
+
+std::shared_ptr<XDispatchClock> XDispatchWorker::clock() const
+{
+    QMutexLocker locker(&m_clockLock);
+    return m_reading.load(std::memory_order_relaxed)->clock;
 }
 
 qint64 XDispatchWorker::dueIn(qint64 delayMs) const

@@ -8,9 +8,12 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 class XDispatchCallback;
+class XDispatchClock;
 
 // The engine of one XDispatch queue: keeps the pending tasks ordered by due time and runs
 // them in batches on the thread it lives on. Any thread may post, query and remove; only
@@ -30,6 +33,11 @@ public:
 
     // The queue clock, in milliseconds since the worker was made.
     qint64 now() const;
+    // Runs the queue clock by the given clock from now on (null: the monotonic clock),
+    // going on from the time it shows now, so pending tasks keep their remaining delays.
+    void setClock(std::shared_ptr<XDispatchClock> clock);
+    // The clock set last; null for the monotonic clock.
+    std::shared_ptr<XDispatchClock> clock() const;
     // now + delayMs, kept within the range of the clock.
     qint64 dueIn(qint64 delayMs) const;
     // Set once the queue's thread has finished: nothing runs any more.
@@ -52,6 +60,8 @@ public:
     bool wait(QObject *context, qint64 windowMs);
     // The inline form: runs the context's tasks due within the window on the calling thread.
     void flush(QObject *context, qint64 windowMs);
+    // Has the queue's thread look at the pending tasks soon (a wake event). Any thread.
+    void reschedule();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -64,7 +74,6 @@ private:
     void take(QObject *context, qint64 windowMs, TaskList &list);
     void execute(TaskList &list);
     void process();
-    void reschedule();
     void release();
     void requeue(TaskList &tasks);
     bool isIdle();
@@ -81,6 +90,18 @@ private:
     TaskList m_runList;
     QBasicTimer m_wakeTimer;
     QElapsedTimer m_clock;
+    // What now() reads: a clock (null: m_clock) plus the offset that keeps the queue's time
+    // continuous across a change of clock. Every reading stays until the worker goes, as
+    // another thread may still be reading an earlier one.
+    struct ClockReading
+    {
+        std::shared_ptr<XDispatchClock> clock;
+        qint64 offset = 0;
+    };
+    std::atomic<const ClockReading *> m_reading = nullptr;
+    // Guards the change of clock and the list.
+    mutable QMutex m_clockLock;
+    std::vector<std::unique_ptr<const ClockReading>> m_readings;
     std::atomic_bool m_released = false;
     std::atomic_bool m_wakePending = false;
     // Recursive, for a task that syncs inline. The standard one, unlike Qt's (whose locking
