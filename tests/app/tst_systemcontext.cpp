@@ -227,6 +227,25 @@ private Q_SLOTS:
         QVERIFY(!SettingsWriters::threads().contains(QThread::currentThread()));
     }
 
+    // The consent step comes after start-up on the same queue: what start-up set is on
+    // the disk by then.
+    void startUpSettingsAreOnDiskBeforeTheConsent()
+    {
+        QFile shipped(QStringLiteral(":/gdpr/gdpr.version"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        store("gdprVersion", shipped.readAll().trimmed().toInt());
+        store("app/Disclaimer", true);
+        QSettings().sync();
+        const QString path = QSettings().fileName();
+        QSettings::SettingsMap onDiskAtConsent;
+        SystemContext context;
+        connect(&context, &SystemContext::isDisclaimerChanged, &context,
+                [&] { onDiskAtConsent = settingsOnDisk(path); });
+        QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), ListTimeoutMs);
+        QCOMPARE(onDiskAtConsent.value(QStringLiteral("ota/recordVersion")).toString(), QStringLiteral("1.2.13.0"));
+        QCOMPARE(onDiskAtConsent.value(QStringLiteral("app/ScreenGoalTime")), QVariant(2));
+    }
+
     // What start-up writes back is what was stored: an ordinary start leaves the file alone.
     void ordinaryStartWritesNothing()
     {
