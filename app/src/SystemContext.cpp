@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSettings>
 #include <QUrl>
 #include <QVersionNumber>
 #include <QtDebug>
@@ -101,6 +100,8 @@ void SystemContext::applyStoredSettings()
     const int screenGoalTime = setting(ScreenGoalTime, 2).toInt();
     const QStringList recordedMonitors = setting(RecordMonitor, QStringList()).toStringList();
 
+    m_startUpSettings = std::make_unique<SrStartUpSettings>();
+    m_applyingStoredSettings = true;
     m_unSupportUpdateList = setting(UnSupportUpdateList, QStringList()).toStringList();
     Q_EMIT unSupportUpdateListChanged();
     // A model recorded earlier may have reached the end-of-life list with this version.
@@ -126,9 +127,28 @@ void SystemContext::applyStoredSettings()
     setDistanceReminder(distanceReminder);
     setScreenGoalTime(screenGoalTime);
 
-    QSettings settings;
-    settings.setValue(RecordVersion, QCoreApplication::applicationVersion());
-    settings.sync();
+    m_startUpSettings->setValue(RecordVersion, QCoreApplication::applicationVersion());
+    m_applyingStoredSettings = false;
+    writeStartUpSettings();
+}
+
+// The file is written on the SystemContext queue, ahead of everything posted there
+// later (the enumeration, the consent step). The settings object goes afterwards: it
+// would write on this thread, as it ends, whatever was still waiting.
+void SystemContext::writeStartUpSettings()
+{
+    m_startUpSettings->writeOn(*m_queue, this);
+    m_queue->post(this, QString(), [this] {
+        dispatch()->post(this, QString(), [this] { m_startUpSettings.reset(); });
+    });
+}
+
+void SystemContext::persist(QLatin1String key, const QVariant &value)
+{
+    if (m_applyingStoredSettings)
+        m_startUpSettings->setValue(key, value);
+    else
+        setSetting(key, value);
 }
 
 // First run: the first start ever, and the first start after every upgrade. A
@@ -174,7 +194,7 @@ void SystemContext::storeOption(bool &member, bool value, QLatin1String key, Cha
     if (member == value)
         return;
     member = value;
-    setSetting(key, value);
+    persist(key, value);
     Q_EMIT(this->*changed)();
 }
 
@@ -185,7 +205,7 @@ void SystemContext::storeNumber(T &member, const T &value, QLatin1String key, Ch
         return;
     member = value;
     Q_EMIT(this->*changed)();
-    setSetting(key, storedForm(value));
+    persist(key, storedForm(value));
 }
 
 void SystemContext::setFirstRun(bool firstRun)

@@ -7,6 +7,7 @@
 #include "SrEolList.h"
 #include "SrMonitorSettingsSync.h"
 #include "SrQueueMonitors.h"
+#include "SrStartUpSettings.h"
 #include "SrVolumeControl.h"
 #include "XMediaDevices.h"
 
@@ -16,6 +17,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <memory>
 
 class SrMonitorModel;
 class XDispatch;
@@ -226,6 +228,10 @@ private:
     }
 
     void applyStoredSettings();
+    // Writes a setter's value to the settings; while the stored settings are applied,
+    // through the start-up settings, whose file the SystemContext queue writes.
+    void persist(QLatin1String key, const QVariant &value);
+    void writeStartUpSettings();
     void decideFirstRun(const QString &recordedVersion);
     void scheduleStoredConsent();
     void applyStoredConsent();
@@ -244,6 +250,9 @@ private:
     void retireMonitorModels(const QList<SrMonitorModel *> &models);
 
     QSharedPointer<XDispatch> m_queue;
+    // From the start until the SystemContext queue has written what start-up set.
+    std::unique_ptr<SrStartUpSettings> m_startUpSettings;
+    bool m_applyingStoredSettings = false;
     bool m_isFirstRun = false;
     bool m_autoCheckUpdate = false;
     bool m_autoStart = false;

@@ -212,7 +212,7 @@ void SystemContext::setRecordMonitor(const QString &modelName)
     if (m_recordedMonitors.contains(modelName))
         return;
     m_recordedMonitors.append(modelName);
-    setSetting(SystemContextSettings::RecordMonitor, m_recordedMonitors);
+    persist(SystemContextSettings::RecordMonitor, m_recordedMonitors);
     if (m_eolList.contains(modelName))
         setUnSupportUpdateMonitor(modelName);
 }
@@ -222,6 +222,6 @@ void SystemContext::setUnSupportUpdateMonitor(const QString &modelName)
     if (m_unSupportUpdateList.contains(modelName))
         return;
     m_unSupportUpdateList.append(modelName);
-    setSetting(SystemContextSettings::UnSupportUpdateList, m_unSupportUpdateList);
+    persist(SystemContextSettings::UnSupportUpdateList, m_unSupportUpdateList);
     Q_EMIT unSupportUpdateListChanged();
 }

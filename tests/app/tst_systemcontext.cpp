@@ -6,15 +6,18 @@
 #include "SystemContext.h"
 #include "XEnvironment.h"
 #include "XPlatform.h"
+#include "XSealedSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QMutex>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
@@ -109,6 +112,55 @@ private:
     QString m_key;
 };
 
+// The program's settings format, noting which thread writes the file.
+class SettingsWriters
+{
+public:
+    static bool write(QIODevice &device, const QSettings::SettingsMap &map)
+    {
+        {
+            const QMutexLocker lock(&s_mutex);
+            s_threads.append(QThread::currentThread());
+        }
+        return writeSealedSettings(device, map);
+    }
+
+    static void install()
+    {
+        const QSettings::Format format = QSettings::registerFormat(QStringLiteral("xsettings"), readSealedSettings,
+                                                                   &SettingsWriters::write, Qt::CaseSensitive);
+        QSettings::setPath(format, QSettings::UserScope, XEnvironment::homeDirPath());
+        QSettings::setDefaultFormat(format);
+    }
+
+    static QList<QThread *> threads()
+    {
+        const QMutexLocker lock(&s_mutex);
+        return s_threads;
+    }
+
+    static void forget()
+    {
+        const QMutexLocker lock(&s_mutex);
+        s_threads.clear();
+    }
+
+private:
+    static inline QMutex s_mutex;
+    static inline QList<QThread *> s_threads;
+};
+
+// The settings file as it is on the disk, read without a settings object of this
+// process, which would write the changes still waiting.
+QSettings::SettingsMap settingsOnDisk(const QString &path)
+{
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (file.open(QIODevice::ReadOnly))
+        readSealedSettings(file, map);
+    return map;
+}
+
 } // namespace
 
 class TestSystemContext : public QObject
@@ -158,6 +210,57 @@ private Q_SLOTS:
         QCOMPARE(stored("ota/recordVersion").toString(), QStringLiteral("1.2.13.0"));
         // The option starts true before the store is read, so its stored false is written back.
         QCOMPARE(stored("app/KeepRunning"), QVariant(false));
+    }
+
+    // Writing the file waits for the disk; the window comes up meanwhile.
+    void startUpWritesTheSettingsOffTheGuiThread()
+    {
+        const QString path = QSettings().fileName();
+        SettingsWriters::forget();
+        SystemContext context;
+        QTRY_COMPARE_WITH_TIMEOUT(settingsOnDisk(path).value(QStringLiteral("ota/recordVersion")).toString(),
+                                  QStringLiteral("1.2.13.0"), ListTimeoutMs);
+        const QSettings::SettingsMap written = settingsOnDisk(path);
+        QCOMPARE(written.value(QStringLiteral("app/KeepRunning")), QVariant(false));
+        QCOMPARE(written.value(QStringLiteral("timerControl/StartCountDownTime")), QVariant(1800000));
+        QVERIFY(!SettingsWriters::threads().isEmpty());
+        QVERIFY(!SettingsWriters::threads().contains(QThread::currentThread()));
+    }
+
+    // The consent step comes after start-up on the same queue: what start-up set is on
+    // the disk by then.
+    void startUpSettingsAreOnDiskBeforeTheConsent()
+    {
+        QFile shipped(QStringLiteral(":/gdpr/gdpr.version"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        store("gdprVersion", shipped.readAll().trimmed().toInt());
+        store("app/Disclaimer", true);
+        QSettings().sync();
+        const QString path = QSettings().fileName();
+        QSettings::SettingsMap onDiskAtConsent;
+        SystemContext context;
+        connect(&context, &SystemContext::isDisclaimerChanged, &context,
+                [&] { onDiskAtConsent = settingsOnDisk(path); });
+        QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), ListTimeoutMs);
+        QCOMPARE(onDiskAtConsent.value(QStringLiteral("ota/recordVersion")).toString(), QStringLiteral("1.2.13.0"));
+        QCOMPARE(onDiskAtConsent.value(QStringLiteral("app/ScreenGoalTime")), QVariant(2));
+    }
+
+    // What start-up writes back is what was stored: an ordinary start leaves the file alone.
+    void ordinaryStartWritesNothing()
+    {
+        const QString path = QSettings().fileName();
+        {
+            SystemContext first;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(settingsOnDisk(path).contains(QStringLiteral("ota/recordVersion")), ListTimeoutMs);
+        SettingsWriters::forget();
+        {
+            SystemContext context;
+            QCOMPARE(context.startCountDownTime(), 1800000);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(SettingsWriters::threads(), QList<QThread *>());
     }
 
     void firstRunFollowsStoredVersion_data()
@@ -522,6 +625,7 @@ int main(int argc, char **argv)
     SereluxTest::IsolatedHome home;
     XEnvironment::initialize(QStringLiteral("tst_systemcontext"), QStringLiteral("tst_systemcontext"),
                              QStringLiteral("1.2.13.0"));
+    SettingsWriters::install();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.13.0"));
     TestSystemContext test;

@@ -181,21 +181,26 @@ void XSealedSettings::checkWrittenLater()
         return;
     QTimer::singleShot(0, [] {
         scheduled = false;
-        // A settings object of its own: the status of a long-lived one keeps its first error.
-        QSettings settings;
-        settings.sync();
-        const QString path = settings.fileName();
-        if (settings.status() == QSettings::NoError) {
-            noteWriteResult(path, true);
-            return;
-        }
-        // QSettings gives no system error; the folder tells the likely one.
-        const QString folder = QFileInfo(path).absolutePath();
-        const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? QStringLiteral("no space left on the disk")
-            : !QFileInfo(folder).isWritable()                          ? QStringLiteral("the folder is not writable")
-                                                                        : QStringLiteral("the file or its lock can't be written");
-        noteWriteResult(path, false, reason);
+        writePending();
     });
+}
+
+void XSealedSettings::writePending()
+{
+    // A settings object of its own: the status of a long-lived one keeps its first error.
+    QSettings settings;
+    settings.sync();
+    const QString path = settings.fileName();
+    if (settings.status() == QSettings::NoError) {
+        noteWriteResult(path, true);
+        return;
+    }
+    // QSettings gives no system error; the folder tells the likely one.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString reason = QStorageInfo(folder).bytesAvailable() == 0 ? QStringLiteral("no space left on the disk")
+        : !QFileInfo(folder).isWritable()                          ? QStringLiteral("the folder is not writable")
+                                                                    : QStringLiteral("the file or its lock can't be written");
+    noteWriteResult(path, false, reason);
 }
 
 bool XSealedSettings::read(QIODevice &device, QSettings::SettingsMap &map, const QString &token)

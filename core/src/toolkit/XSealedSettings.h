@@ -33,6 +33,8 @@ public:
     // Called after a change: once this thread's event loop turns, checks that no change
     // still waits, with one warning naming the file and the reason for a run of failures.
     static void checkWrittenLater();
+    // Writes the changes that wait, on the calling thread, and checks as above at once.
+    static void writePending();
 
     // The payload with an explicit token; the format's own functions pass the settings password.
     static bool read(QIODevice &device, QSettings::SettingsMap &map, const QString &token);
