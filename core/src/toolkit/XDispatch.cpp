@@ -144,6 +144,8 @@ XDispatch::XDispatch(QSharedPointer<XDispatch> parent)
     : m_parent(std::move(parent))
 {
     attachWorker(m_parent ? m_parent->thread() : applicationThread());
+    if (m_parent)
+        m_worker->setClock(m_parent->clock());
 }
 
 XDispatch::~XDispatch()
@@ -177,6 +179,16 @@ QThread *XDispatch::thread() const
 QObject *XDispatch::context() const
 {
     return m_worker->isReleased() ? nullptr : m_worker.get();
+}
+
+void XDispatch::setClock(QSharedPointer<XDispatchClock> clock)
+{
+    m_worker->setClock(std::move(clock));
+}
+
+QSharedPointer<XDispatchClock> XDispatch::clock() const
+{
+    return m_worker->clock();
 }
 
 void XDispatch::schedule(QObject *context, const QString &tag, qint64 delayMs, Placement placement,

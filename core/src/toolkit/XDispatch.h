@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class XDispatchClock;
 class XDispatchWorker;
 
 // A serial task queue bound to one thread.
@@ -30,6 +31,9 @@ class XDispatchWorker;
 //   QSharedPointer<XDispatch>::create(parent)     a child queue on the parent's thread; it keeps
 //                                                 the parent alive and its tasks are its own, so
 //                                                 dropping it removes them as a group
+//
+// A queue times its delays by a monotonic clock of its own, unless it is given an
+// XDispatchClock (setClock); a child queue takes its parent's clock when it is made.
 //
 // Every function taking a callable exists twice, copying (const &) and moving (&&) it.
 class MOVREL_EXPORT XDispatch : public QEnableSharedFromThis<XDispatch>
@@ -51,6 +55,12 @@ public:
     // An object living on the queue's thread, usable as receiver of connections and timers
     // that must run there; null once the queue's thread has ended.
     QObject *context() const;
+
+    // Times the queue's delays by the given clock from now on; null returns the queue to a
+    // monotonic clock of its own. Pending tasks keep the time they have left to wait.
+    void setClock(QSharedPointer<XDispatchClock> clock);
+    // The clock given to the queue; null while it keeps its own.
+    QSharedPointer<XDispatchClock> clock() const;
 
     // Due now.
     void post(QObject *context, const QString &tag, const Function &function);

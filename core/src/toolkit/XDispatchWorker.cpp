@@ -1,6 +1,7 @@
 #include "XDispatchWorker.h"
 
 #include "XDispatchCallback.h"
+#include "XDispatchClock.h"
 #include "XDispatchEvent.h"
 #include "XThreadHandOver.h"
 
@@ -97,7 +98,33 @@ void XDispatchWorker::dispose(XDispatchWorker *worker)
 
 qint64 XDispatchWorker::now() const
 {
-    return m_clock.elapsed();
+    QMutexLocker locker(&m_clockLock);
+    return m_clockOffset + (m_givenClock ? m_givenClock->now() : m_clock.elapsed());
+}
+
+void XDispatchWorker::setClock(QSharedPointer<XDispatchClock> clock)
+{
+    {
+        QMutexLocker locker(&m_clockLock);
+        if (clock == m_givenClock)
+            return;
+        const qint64 current = m_clockOffset + (m_givenClock ? m_givenClock->now() : m_clock.elapsed());
+        m_clockOffset = current - (clock ? clock->now() : m_clock.elapsed());
+        m_givenClock = clock;
+        disconnect(m_clockConnection);
+        // Queued to the queue's thread when the clock moves on another; the wake-up runs
+        // the tasks that fell due there.
+        if (clock)
+            m_clockConnection = connect(clock.get(), &XDispatchClock::moved, this, [this] { reschedule(); });
+    }
+    // The wake timer was armed by the other clock.
+    reschedule();
+}
+
+QSharedPointer<XDispatchClock> XDispatchWorker::clock() const
+{
+    QMutexLocker locker(&m_clockLock);
+    return m_givenClock;
 }
 
 qint64 XDispatchWorker::dueIn(qint64 delayMs) const
@@ -381,10 +408,11 @@ void XDispatchWorker::process()
     if (m_released || m_pending.isEmpty())
         return;
     const qint64 delay = m_pending.first()->due - now();
-    if (delay > 0)
-        m_wakeTimer.start(int(std::min(delay, MaxWakeIntervalMs)), Qt::PreciseTimer, this);
-    else
+    if (delay <= 0)
         reschedule(); // fell due while the batch ran: after the events already waiting
+    else if (!clock())
+        m_wakeTimer.start(int(std::min(delay, MaxWakeIntervalMs)), Qt::PreciseTimer, this);
+    // A given clock wakes the queue whenever it moves on.
 }
 
 void XDispatchWorker::reschedule()

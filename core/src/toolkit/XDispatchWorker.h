@@ -5,12 +5,14 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
 
 class XDispatchCallback;
+class XDispatchClock;
 
 // The engine of one XDispatch queue: keeps the pending tasks ordered by due time and runs
 // them in batches on the thread it lives on. Any thread may post, query and remove; only
@@ -30,6 +32,10 @@ public:
 
     // The queue clock, in milliseconds since the worker was made.
     qint64 now() const;
+    // Times the queue by the given clock from now on (null: by its own), without a jump in
+    // the queue clock.
+    void setClock(QSharedPointer<XDispatchClock> clock);
+    QSharedPointer<XDispatchClock> clock() const;
     // now + delayMs, kept within the range of the clock.
     qint64 dueIn(qint64 delayMs) const;
     // Set once the queue's thread has finished: nothing runs any more.
@@ -81,6 +87,12 @@ private:
     TaskList m_runList;
     QBasicTimer m_wakeTimer;
     QElapsedTimer m_clock;
+    // A clock given to the queue and the offset that makes its readings the queue clock;
+    // guarded by the clock lock, which may be taken under the queue lock.
+    mutable QMutex m_clockLock;
+    QSharedPointer<XDispatchClock> m_givenClock;
+    qint64 m_clockOffset = 0;
+    QMetaObject::Connection m_clockConnection;
     std::atomic_bool m_released = false;
     std::atomic_bool m_wakePending = false;
     // Recursive, for a task that syncs inline. The standard one, unlike Qt's (whose locking
