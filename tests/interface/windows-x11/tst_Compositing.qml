@@ -37,6 +37,8 @@ TestCase {
             ReminderWindow.dismiss();
         FloatingWindow.close();
         SelectWindow.close();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !ReminderWindow.visible, 2000);
         if (mainWindow) {
             mainWindow.destroy();
