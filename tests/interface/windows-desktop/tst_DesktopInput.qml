@@ -58,13 +58,13 @@ TestCase {
         return TestDesktop.xdotool(["mousemove", x, y, "click", 1]);
     }
 
-    // The band rises and the lock asks for the keyboard half a second after its view
-    // does, on the test clock: the X server maps the window first, as it would in that
-    // half second.
+    // The band rises for a second, then the view asks for the keyboard, which the window
+    // takes half a second later, on the test clock: the X server maps the window first,
+    // as it would within that time.
     function riseMapped() {
         Screenshots.requestFrame(SereloWindow.contentItem);
         waitForRendering(SereloWindow.contentItem);
-        TestClock.advance(1000, 100);
+        TestClock.advance(1500, 100);
     }
 
     // Lets the X server deliver what the click caused.
