@@ -113,12 +113,22 @@ void XDispatchWorker::setClock(QSharedPointer<XDispatchClock> clock)
         m_givenClock = clock;
         disconnect(m_clockConnection);
         // Queued to the queue's thread when the clock moves on another; the wake-up runs
-        // the tasks that fell due there.
+        // the tasks that fell due there. A clock may move in many small steps: only a step
+        // that made a task due wakes the queue.
         if (clock)
-            m_clockConnection = connect(clock.get(), &XDispatchClock::moved, this, [this] { reschedule(); });
+            m_clockConnection = connect(clock.get(), &XDispatchClock::moved, this, [this] {
+                if (hasDueTask())
+                    reschedule();
+            });
     }
     // The wake timer was armed by the other clock.
     reschedule();
+}
+
+bool XDispatchWorker::hasDueTask() const
+{
+    QMutexLocker locker(&m_queueLock);
+    return !m_pending.isEmpty() && m_pending.first()->due <= now();
 }
 
 QSharedPointer<XDispatchClock> XDispatchWorker::clock() const

@@ -71,6 +71,7 @@ private:
     void execute(TaskList &list);
     void process();
     void reschedule();
+    bool hasDueTask() const;
     void release();
     void requeue(TaskList &tasks);
     bool isIdle();
