@@ -61,12 +61,16 @@ bool TestDesktop::hasMask(QWindow *window) const
     return window && !window->mask().isEmpty();
 }
 
-QVariantMap TestDesktop::inspectScreen(const QRect &content, const QColor &desktop, const QVariantList &points,
-                                       const QString &file) const
+void TestDesktop::saveScreen(const QString &file) const
 {
-    const QImage screen = SereluxTest::grabScreen(QGuiApplication::primaryScreen()->geometry())
-                              .convertToFormat(QImage::Format_RGB32);
-    screen.save(file);
+    m_lastScreen.save(file);
+}
+
+QVariantMap TestDesktop::inspectScreen(const QRect &content, const QColor &desktop, const QVariantList &points)
+{
+    m_lastScreen = SereluxTest::grabScreen(QGuiApplication::primaryScreen()->geometry())
+                       .convertToFormat(QImage::Format_RGB32);
+    const QImage &screen = m_lastScreen;
     const QRgb desktopColour = desktop.rgb();
     int black = 0;
     int outside = 0;

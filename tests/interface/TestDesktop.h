@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QVariantMap>
@@ -46,9 +47,11 @@ public:
     // box: "black" counts black pixels outside the box, "outside" and "inside" the pixels outside
     // and inside the box that differ from the desktop's colour, and "outsideColour" is the
     // colour most often seen outside the box; "samples" holds the colours at the points.
-    // The picture is saved to the file.
-    Q_INVOKABLE QVariantMap inspectScreen(const QRect &content, const QColor &desktop, const QVariantList &points,
-                                          const QString &file) const;
+    Q_INVOKABLE QVariantMap inspectScreen(const QRect &content, const QColor &desktop, const QVariantList &points);
+    // Saves the picture the last inspection looked at. Kept apart from the inspection: a
+    // test looks again and again until the screen shows what it waits for, and writing
+    // each whole-screen picture would take longer than the look itself.
+    Q_INVOKABLE void saveScreen(const QString &file) const;
 
 Q_SIGNALS:
     void compositingChanged();
@@ -57,4 +60,5 @@ private:
     std::unique_ptr<SereluxTest::WindowManager> m_windowManager;
     std::unique_ptr<SereluxTest::CompositingManager> m_compositor;
     bool m_watching = false;
+    QImage m_lastScreen;
 };

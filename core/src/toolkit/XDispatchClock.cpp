@@ -11,7 +11,7 @@ void XDispatchClock::changed()
     // Under the lock: a worker leaves the list before it goes, so none is woken after that.
     QMutexLocker locker(&m_mutex);
     for (XDispatchWorker *worker : std::as_const(m_workers))
-        worker->reschedule();
+        worker->wakeIfDue();
 }
 
 void XDispatchClock::attach(XDispatchWorker *worker)

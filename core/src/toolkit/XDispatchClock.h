@@ -23,8 +23,9 @@ public:
     virtual qint64 elapsed() const = 0;
 
 protected:
-    // To be called after the clock jumped or changed its pace: the queues it runs look again
-    // at which of their tasks are due, at once rather than when they meant to wake up.
+    // To be called after the clock moved on: the queues it runs start at once what fell due,
+    // rather than when they meant to wake up. A move that made nothing due wakes none, so a
+    // clock may move in many small steps.
     void changed();
 
 private:

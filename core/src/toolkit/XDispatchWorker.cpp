@@ -422,6 +422,17 @@ void XDispatchWorker::process()
         reschedule(); // fell due while the batch ran: after the events already waiting
 }
 
+void XDispatchWorker::wakeIfDue()
+{
+    bool due = false;
+    {
+        QMutexLocker locker(&m_queueLock);
+        due = !m_pending.isEmpty() && m_pending.first()->due <= now();
+    }
+    if (due)
+        reschedule();
+}
+
 void XDispatchWorker::reschedule()
 {
     if (m_wakePending.exchange(true))

@@ -62,6 +62,8 @@ public:
     void flush(QObject *context, qint64 windowMs);
     // Has the queue's thread look at the pending tasks soon (a wake event). Any thread.
     void reschedule();
+    // reschedule(), if the first pending task is due by now. Any thread.
+    void wakeIfDue();
 
 protected:
     void timerEvent(QTimerEvent *event) override;

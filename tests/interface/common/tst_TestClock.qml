@@ -4,8 +4,11 @@ import SystemContext 1.0
 import Serelo.Common 1.0
 import SereluxTest 1.0
 
-// QML Timers run on the test clock: minutes pass in one call, tick by tick.
+// QML Timers and the context's deferred calls run on the test clock: minutes pass in one
+// call, tick by tick.
 TestCase {
+    id: clockTest
+
     name: "TestClock"
 
     Timer {
@@ -46,6 +49,23 @@ TestCase {
         TestClock.advance(1)
         compare(countdown.remaining, 4000)
         countdown.stop()
+    }
+
+    // A deferred call falls due with the clock, not with the time that really passes;
+    // a replacing one keeps only the last call, at its own time.
+    function test_deferredCallsWaitForTheClock() {
+        const ran = []
+        SystemContext.postLater(clockTest, 300, () => ran.push("later"))
+        SystemContext.postUniqueLater(clockTest, "debounced", 100, () => ran.push("replaced"))
+        SystemContext.postUniqueLater(clockTest, "debounced", 200, () => ran.push("debounced"))
+        wait(400)
+        compare(ran, [])
+        TestClock.advance(199)
+        compare(ran, [])
+        TestClock.advance(1)
+        compare(ran, ["debounced"])
+        TestClock.advance(100)
+        compare(ran, ["debounced", "later"])
     }
 
     function test_monitorSettingsSyncEveryTwoSeconds() {

@@ -22,6 +22,7 @@ TestCase {
     property var pageClosed: []
 
     function shoot(item, name) {
+        Screenshots.requestFrame(item)
         waitForRendering(item)
         grabImage(item).save(Screenshots.path("Consent-" + name + "-" + SystemContext.currentTheme))
     }
@@ -29,6 +30,7 @@ TestCase {
     function show(component, properties) {
         const page = createTemporaryObject(component, stage, properties ?? {})
         verify(page)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         return page
     }
@@ -43,6 +45,7 @@ TestCase {
     function tick(page) {
         const scrollView = part(page, "scrollView")
         scrollView.contentY = scrollView.contentHeight - scrollView.height
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         mouseClick(part(page, "confirmBox").indicator)
     }
@@ -151,6 +154,7 @@ TestCase {
         verify(!row.visible)
         shoot(page, "Disclaimer-top")
         scrollView.contentY = scrollView.contentHeight - scrollView.height - 10
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         verify(!row.visible, "not yet at the end")
         scrollView.contentY = scrollView.contentHeight - scrollView.height

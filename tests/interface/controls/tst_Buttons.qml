@@ -105,6 +105,7 @@ TestCase {
     function test_generalButtonImage(data) {
         const button = show(imageButton)
         ControlStates.enter(test, button, data.tag)
+        Screenshots.requestFrame(button)
         waitForRendering(button)
         const image = grabImage(button)
         verify(Qt.colorEqual(image.pixel(20, 20), data.pixel), "pixel " + image.pixel(20, 20))
@@ -116,6 +117,7 @@ TestCase {
         button.stateSource = null
         button.source = Qt.resolvedUrl("../data/state-checked.svg")
         ControlStates.enter(test, button, "hovered")
+        Screenshots.requestFrame(button)
         waitForRendering(button)
         verify(Qt.colorEqual(grabImage(button).pixel(20, 20), "#ff00ff"))
         ControlStates.leave(test, button, "hovered")

@@ -31,6 +31,7 @@ TestCase {
     function show(component, properties) {
         const chart = createTemporaryObject(component, test, properties)
         verify(chart)
+        Screenshots.requestFrame(chart)
         waitForRendering(chart)
         return chart
     }

@@ -88,6 +88,7 @@ TestCase {
     function test_opensTowardsItsDirection(data) {
         const button = open(data.direction)
         compare(Qt.rect(button.x, button.y, button.width, button.height), data.geometry)
+        Screenshots.requestFrame(button)
         waitForRendering(button)
         grabImage(test).save(Screenshots.path("ExtendButton-open-" + data.tag))
     }
@@ -98,6 +99,7 @@ TestCase {
         mouseClick(button)
         compare(Qt.point(button.x, button.y), Qt.point(200 - 133 + 4, 200 - 6))
         elsewhere.forceActiveFocus()
+        TestClock.advance(100)
         tryCompare(button, "isExtend", false)
         compare(Qt.point(button.x, button.y), Qt.point(200, 200))
     }
@@ -125,6 +127,9 @@ TestCase {
         const button = open(ExtendButton.Direction.Left)
         elsewhere.forceActiveFocus()
         verify(button.isExtend)
+        TestClock.advance(99)
+        verify(button.isExtend, "open until the focus has been gone a moment")
+        TestClock.advance(1)
         tryCompare(button, "isExtend", false)
         compare(Qt.rect(button.x, button.y, button.width, button.height), Qt.rect(200, 200, 36, 36))
     }

@@ -35,6 +35,7 @@ TestCase {
         verify(animation.running)
         tryCompare(animation, "status", LottieAnimation.Ready)
         compare(animation.playbackState, LottieAnimation.PlayingState)
+        Screenshots.requestFrame(animation)
         waitForRendering(animation)
         grabImage(animation).save(Screenshots.path("LottieView"))
     }

@@ -169,6 +169,7 @@ TestCase {
     function test_periodLabelPlacement(data) {
         const card = show(timeBarInfo, { thisTotalValue: data.now, lastTotalValue: data.last,
                                          lastTimeText: data.lastText ?? "Last week" })
+        Screenshots.requestFrame(card)
         waitForRendering(card)
         const expected = { thisPeriod: data.nowInBar, lastPeriod: data.lastInBar }
         for (const name in expected) {

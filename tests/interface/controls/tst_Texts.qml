@@ -40,6 +40,7 @@ TestCase {
         compare(label.font.family, Config.sereluxFont)
         compare(label.font.pixelSize, 16)
         verify(label.lineCount > 1, "long texts wrap")
+        Screenshots.requestFrame(label)
         waitForRendering(label)
         grabImage(label).save(Screenshots.path("GeneralLabel"))
     }
@@ -57,6 +58,7 @@ TestCase {
         compare(scrollBar.contentItem.opacity, 0)
         scrollBar.active = true
         compare(scrollBar.contentItem.opacity, 0.75)
+        Screenshots.requestFrame(list)
         waitForRendering(list)
         grabImage(list).save(Screenshots.path("GeneralScrollBar-active"))
         scrollBar.active = false

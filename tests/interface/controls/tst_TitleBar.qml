@@ -84,6 +84,7 @@ TestCase {
         const image = findChild(button, "image")
         compare(String(image.source), "qrc:/image/svg/" + data.image)
         compare(image.status, Image.Ready)
+        Screenshots.requestFrame(bar)
         waitForRendering(bar)
         grabImage(bar).save(Screenshots.path("TitleBar-" + data.tag.replace(" ", "-")))
         if (data.state === "pressed")
@@ -93,6 +94,7 @@ TestCase {
 
     function test_iconAndTitleHidden() {
         bar.isIconAndTitleVisible = false
+        Screenshots.requestFrame(bar)
         waitForRendering(bar)
         grabImage(bar).save(Screenshots.path("TitleBar-without-title"))
         verify(!findChild(bar, "title").visible)

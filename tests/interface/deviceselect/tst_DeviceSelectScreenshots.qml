@@ -54,6 +54,7 @@ TestCase {
     }
 
     function shoot(state) {
+        Screenshots.requestFrame(background);
         waitForRendering(background);
         grabImage(background).save(Screenshots.path("DeviceSelectPage-" + state + "-" + SystemContext.currentTheme));
     }

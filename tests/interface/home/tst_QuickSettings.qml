@@ -237,12 +237,15 @@ TestCase {
         verify(!tile.isOn, "on only once the monitor has it");
         tryCompare(tile, "isOn", true);
         compare(SimulatedMonitors.value(model, 0xE2), 255);
+        // The tile asks the model half a second after the click, once the monitor has it.
+        TestClock.advance(500, 100);
         tryVerify(() => world.count("reminder openLD") === 1, 5000);
         compare(world.entries, ["monitor " + SereloDataCollection.LD + " on 0", "reminder openLD"]);
         world.clear();
         mouseClick(tile);
         tryCompare(tile, "isOn", false);
         compare(SimulatedMonitors.value(model, 0xE2), 0);
+        TestClock.advance(500, 100);
         tryVerify(() => world.entries.length === 1, 5000);
         compare(world.entries, ["monitor " + SereloDataCollection.LD + " off 0"]);
     }
@@ -360,6 +363,8 @@ TestCase {
         // monitor a moment later, and the next test chooses it again.
         if (data.hdr) {
             model.isHDR = false;
+            // The displays settle three and a half seconds after the switch.
+            TestClock.advance(3500, 100);
             tryVerify(() => SystemContext.currentMonitorModel === null, 10000);
         }
     }

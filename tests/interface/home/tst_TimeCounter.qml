@@ -257,6 +257,8 @@ TestCase {
         mouseClick(child("modeSelector"));
         verify(!spinBox.timerAdjustable, "a selector is open");
         mouseClick(spinBox, spinBox.width / 2, spinBox.height / 2);
+        // A selector closes a moment after it loses the focus.
+        TestClock.advance(100);
         tryVerify(() => !child("modeSelector").isExtend, 5000, "the click took the focus from the selector");
         mouseMove(spinBox, spinBox.width / 2, spinBox.height / 2);
         verify(spinBox.timerAdjustable);

@@ -82,6 +82,8 @@ TestCase {
         scrollTickAndAccept(check, "privacy")
         compare(Context.mainAreaIndex, Config.MainArea.WelComePage)
         check("welcome")
+        // The start-up step is due 3000 ms after the welcome, or once the monitor list is ready.
+        TestClock.advance(3000, 100)
         tryVerify(() => Context.appInitiliazed, 10000, "the start-up step ran")
         compare(Context.mainAreaIndex, Config.MainArea.HomePage)
         check("home")

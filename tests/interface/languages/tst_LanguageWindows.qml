@@ -112,6 +112,8 @@ TestCase {
         TestProgram.useAsMainWindow(null)
         mainWindow.hide()
         SereloController.cancelSerelo()
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20)
         tryVerify(() => !SereloWindow.visible && !ReminderWindow.visible, 2000, "the windows close")
     }
 

@@ -373,6 +373,7 @@ TestCase {
             Context.currentSettingIndex = entry.tab
         const page = createTemporaryObject(entry.component ?? entry, test)
         verify(page, name)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         return page
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import SereluxTest 1.0
 import "../TextFit.js" as TextFit
 
 // The fit check finds each way a text can overflow, and nothing where texts fit.
@@ -147,6 +148,7 @@ TestCase {
 
     function test_found(data) {
         const item = createTemporaryObject(data.component, test)
+        Screenshots.requestFrame(item)
         waitForRendering(item)
         const found = TextFit.overflowing(item)
         compare(found.length, data.count, found.join("; "))

@@ -12,8 +12,8 @@ import "../popups/PopupDriver.js" as PopupDriver
 
 // The program's window as the program loads it, on a simulated monitor with sensors:
 // the consent flow, the start-up step, the sensor reminders, display changes, the
-// attached area, the update wiring and closing. The start-up waits on the real clock;
-// the window's timers run on the test clock.
+// attached area, the update wiring and closing. The window's timers and its deferred
+// calls run on the test clock; the monitor list is built on the real one.
 TestCase {
     id: test
 
@@ -56,11 +56,14 @@ TestCase {
         window = component.createObject(null)
         verify(window)
         TestProgram.useAsMainWindow(window)
+        Screenshots.requestFrame(window.contentItem)
         waitForRendering(window.contentItem)
     }
 
-    // The start-up step is due 3000 ms after the welcome, on the real clock.
+    // The start-up step is due 3000 ms after the welcome, or once the monitor list is
+    // ready when that is later.
     function waitForStartUp() {
+        TestClock.advance(3000, 100)
         tryVerify(() => Context.appInitiliazed, 10000, "the start-up step ran")
     }
 
@@ -75,6 +78,7 @@ TestCase {
     function tick(page) {
         const scrollView = findChild(page, "scrollView")
         scrollView.contentY = scrollView.contentHeight - scrollView.height
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         mouseClick(findChild(page, "confirmBox").indicator)
     }
@@ -167,15 +171,16 @@ TestCase {
         tryVerify(() => !SystemContext.monitorModelListIsBusy, 10000)
         if (data.holdList)
             SystemContext.monitorModelListIsBusy = true
-        wait(1500)
+        TestClock.advance(2999, 100)
         verify(!Context.appInitiliazed, "not before the welcome's time")
         if (data.holdList) {
-            wait(2500)
+            TestClock.advance(2500, 100)
             verify(!Context.appInitiliazed, "not while the list is rebuilt")
             SystemContext.monitorModelListIsBusy = false
             verify(Context.appInitiliazed, "as soon as the list is ready")
         } else {
-            waitForStartUp()
+            TestClock.advance(1)
+            verify(Context.appInitiliazed, "at the welcome's time")
         }
     }
 
@@ -267,6 +272,8 @@ TestCase {
             SystemContext.displayResolutionChanged()
             verify(!SystemContext.monitorModelListIsBusy)
         } else {
+            // Two seconds after the last change.
+            TestClock.advance(2000, 100)
             tryVerify(() => !SystemContext.monitorModelListIsBusy, 10000, "rebuilt after the changes")
         }
     }
@@ -431,6 +438,8 @@ TestCase {
             verify(!SereloWindow.visible)
             // The reminder shows for 11 s and goes; the next countdown runs meanwhile.
             TestClock.advance(10000, 100)
+            // A window closes a moment after its dismissal.
+            TestClock.advance(100, 20)
             tryVerify(() => !ReminderWindow.visible, 2000, "the reminder goes")
         } else {
             countDownTo(6000)
@@ -439,8 +448,12 @@ TestCase {
             shootProgram("FinalSeconds-" + name)
             countDownTo(0)
             checkStatus(SereloController.StatusFinalSec)
-            // The overlay's animation plays on the real clock; the break comes after it.
-            tryVerify(() => SereloWindow.visible, 15000, "the break begins when the last seconds' overlay has gone")
+            // The overlay's animation plays on the real clock; the break comes half a second
+            // after it has gone.
+            tryVerify(() => ReminderWindow.state === "", 15000, "the last seconds' overlay goes")
+            verify(!SereloWindow.visible, "not while the overlay goes")
+            TestClock.advance(500, 100)
+            verify(SereloWindow.visible, "the break begins when the last seconds' overlay has gone")
             compare(SereloWindow.state, data.rest)
             checkStatus(SereloController.StatusRest)
             verify(!FloatingWindow.visible, "no badge over the break")
@@ -458,6 +471,8 @@ TestCase {
                 shootWindow(SereloWindow, name + "-Answered")
                 mouseClick(button)
             }
+            // It closes a moment after its dismissal.
+            TestClock.advance(100, 100)
             tryVerify(() => !SereloWindow.visible, 2000, "the break's window goes")
         }
 

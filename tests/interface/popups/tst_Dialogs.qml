@@ -80,6 +80,9 @@ TestCase {
         verify(!submit.enabled)
         verify(quiz.visible, "a wrong answer keeps the question open")
         shoot("arithmetic-incorrect")
+        TestClock.advance(999, 100)
+        verify(!submit.enabled, "held for a second")
+        TestClock.advance(1)
         tryVerify(() => field.text === "" && submit.enabled, 5000)
         PopupDriver.activate(test)
         verify(field.activeFocus, "the field takes the keyboard again")
@@ -280,6 +283,8 @@ TestCase {
         verify(!PopupDriver.button(test, popup, "rightButton").enabled)
         settle()
         shoot("device-not-found-busy")
+        // The list is rebuilt two seconds after the click.
+        TestClock.advance(2000, 100)
         tryVerify(() => !SystemContext.monitorReconnect, 60000)
         settle()
         verify(!PopupDriver.anyLoaded(actions))

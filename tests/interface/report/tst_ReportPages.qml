@@ -104,6 +104,7 @@ TestCase {
         const page = makePage(overview, "Overview")
         const target = card(page, data.card)
         findChild(page, "cardView").contentY = target.y
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         mouseClick(target)
         compare(Context.attachAreaIndex, data.page)
@@ -119,6 +120,7 @@ TestCase {
 
     function test_backButtons(data) {
         const page = createTemporaryObject(data.component, test)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         Context.attachAreaIndex = Config.AttachArea.ScreenDistancePage
         mouseClick(findChild(page, "backButton"))
@@ -217,6 +219,7 @@ TestCase {
 
     function test_comparisonLabelsStayInTheirArea(data) {
         const page = createTemporaryObject(data.component, test)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         let shown = false
         for (const comparison of ["weekComparison", "monthComparison"]) {
@@ -248,6 +251,7 @@ TestCase {
     function test_shortBarKeepsItsLabelReadable(data) {
         const comparison = createTemporaryObject(shortBars, test,
                                                  { thisTotalValue: data.now, lastTotalValue: data.last })
+        Screenshots.requestFrame(comparison)
         waitForRendering(comparison)
         const shortPeriod = findChild(comparison, data.shortPeriod)
         verify(!shortPeriod.labelInBar)
@@ -277,6 +281,7 @@ TestCase {
         const suggestion = card(page, data.suggestion)
         verify(suggestion.visible)
         findChild(page, "cardView").contentY = suggestion.y
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         const button = findChild(suggestion, "tryButton")
         compare(button.text, "Try now")
@@ -306,6 +311,7 @@ TestCase {
         const suggestion = card(page, "ldSuggestion")
         verify(suggestion.visible)
         findChild(page, "cardView").contentY = suggestion.y
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         mouseClick(findChild(suggestion, "tryButton"))
 

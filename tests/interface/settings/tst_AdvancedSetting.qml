@@ -25,6 +25,7 @@ TestCase {
         const tab = createTemporaryObject(advancedTab, test)
         verify(tab)
         // The rows take their places when the tab is first laid out.
+        Screenshots.requestFrame(tab)
         waitForRendering(tab)
         return tab
     }
@@ -106,6 +107,7 @@ TestCase {
         mouseClick(row(tab, 2))
         verify(row(tab, 3).visible)
         verify(row(tab, 3).switchButton.checked, "the row shows the stored floating-timer value")
+        Screenshots.requestFrame(tab)
         waitForRendering(tab)
         grabImage(test).save(Screenshots.path("Settings-Advanced-" + SystemContext.currentTheme))
 

@@ -38,6 +38,7 @@ TestCase {
         update = createTemporaryObject(updateObject, test)
         Context.appUpdate = update
         tab = createTemporaryObject(helpTab, test)
+        Screenshots.requestFrame(tab)
         waitForRendering(tab)
         recorder.clear()
     }
@@ -71,6 +72,7 @@ TestCase {
     }
 
     function shoot(name) {
+        Screenshots.requestFrame(tab)
         waitForRendering(tab)
         grabImage(test).save(Screenshots.path("Settings-Help-" + name + "-" + SystemContext.currentTheme))
     }

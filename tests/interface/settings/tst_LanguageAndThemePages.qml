@@ -39,6 +39,7 @@ TestCase {
     function makePage(component) {
         const page = createTemporaryObject(component, test)
         verify(page)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         return page
     }
@@ -46,6 +47,7 @@ TestCase {
     function languageRow(page, index) {
         const list = findChild(page, "languageList")
         list.positionViewAtIndex(index, ListView.Contain)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         return findChild(page, "languageRow" + index)
     }

@@ -29,6 +29,7 @@ TestCase {
     function makePage() {
         const page = createTemporaryObject(settingPage, test)
         verify(page)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         return page
     }
@@ -53,6 +54,7 @@ TestCase {
         compare(Context.currentSettingIndex, data.index)
         verify(tab.checked)
         compare(shownTab(page), tabDocuments[data.index])
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         grabImage(page).save(Screenshots.path("Settings-tab-" + data.tag + "-" + SystemContext.currentTheme))
     }
@@ -113,6 +115,7 @@ TestCase {
         const page = makePage()
         const button = findChild(page, "reportButton")
         verify(button.visible)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         grabImage(page).save(Screenshots.path("Settings-General-with-report-" + SystemContext.currentTheme))
         mouseClick(button)

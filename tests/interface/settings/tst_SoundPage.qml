@@ -21,6 +21,7 @@ TestCase {
         player.stop()
         player.playedSource = ""
         page = createTemporaryObject(soundPage, test)
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         recorder.clear()
     }
@@ -67,6 +68,7 @@ TestCase {
         compare(page.playindex, data.row)
         compare(String(playButton(data.row).stateSource.source), "qrc:/image/svg/btn_sound_stop.svg")
         verify(!playButton(data.other).enabled, "the other sample waits")
+        Screenshots.requestFrame(page)
         waitForRendering(page)
         grabImage(page).save(Screenshots.path("Settings-Sound-playing-" + data.tag + "-" + SystemContext.currentTheme))
 

@@ -92,13 +92,12 @@ Item {
         passDeferral();
     }
 
-    // The controller's deferred half second runs on the real dispatch clock: the test
-    // clock moves on by it while the real one runs it out.
+    // The controller's deferred half second passes with the test clock.
     function passDeferral() {
         if (!SystemContext.postContains(SereloController, "openWindow"))
             return;
         TestClock.advance(500, step);
-        testCase.tryVerify(() => !SystemContext.postContains(SereloController, "openWindow"), 5000);
+        testCase.verify(!SystemContext.postContains(SereloController, "openWindow"), "the deferral ran");
     }
 
     // The full-screen window opens over the current monitor's screen, as in the program.

@@ -64,7 +64,6 @@ TestCase {
         compare(SereloController.status, SereloController.StatusReady);
         compare(SereloController.countDownTime, fiveMinutes);
         Context.reminderWindowClosed("fiveSecCountdown");
-        wait(700); // the deferral's own half second, on the real clock
         TestClock.advance(60000, world.step);
         compare(SereloController.status, SereloController.StatusReady);
         compare(recorded("window tenMinBreak"), 0);

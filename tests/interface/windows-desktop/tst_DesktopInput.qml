@@ -50,11 +50,21 @@ TestCase {
         below.clicks = 0;
         below.show();
         below.raise();
+        Screenshots.requestFrame(below.contentItem);
         waitForRendering(below.contentItem);
     }
 
     function click(x, y) {
         return TestDesktop.xdotool(["mousemove", x, y, "click", 1]);
+    }
+
+    // The band rises for a second, then the view asks for the keyboard, which the window
+    // takes half a second later, on the test clock: the X server maps the window first,
+    // as it would within that time.
+    function riseMapped() {
+        Screenshots.requestFrame(SereloWindow.contentItem);
+        waitForRendering(SereloWindow.contentItem);
+        TestClock.advance(1500, 100);
     }
 
     // Lets the X server deliver what the click caused.
@@ -74,6 +84,8 @@ TestCase {
         if (SereloWindow.state !== "")
             SereloWindow.dismiss();
         SelectWindow.close();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !ReminderWindow.visible && !SereloWindow.visible, 2000);
         below.hide();
     }
@@ -104,6 +116,7 @@ TestCase {
         else
             SelectWindow.open(0);
         TestClock.advance(1000, 50);
+        Screenshots.requestFrame(overlay.contentItem);
         waitForRendering(overlay.contentItem);
         verify(click(data.x, data.y), "xdotool clicks");
         tryCompare(below, "clicks", 1, 3000);
@@ -114,7 +127,7 @@ TestCase {
         SystemContext.currentSereloMode = SystemContext.MonitorLock;
         SereloController.status = SereloController.StatusRest;
         SereloWindow.open("monitorLock");
-        TestClock.advance(1000, 100);
+        riseMapped();
         tryVerify(() => SereloWindow.active, 3000, "the lock takes the keyboard to be answered");
         lockActivations.clear();
         below.raise();
@@ -166,7 +179,7 @@ TestCase {
         SereloQuiz.operandLeft = data.left;
         SereloQuiz.operandRight = data.right;
         SereloQuiz.answer = data.left * data.right;
-        TestClock.advance(1000, 100);
+        riseMapped();
         const field = findChild(SereloWindow.contentItem, "answerField");
         tryVerify(() => field.input.activeFocus, 3000, "the answer field has the keyboard");
         verify(TestDesktop.xdotool(["type", data.typed]));

@@ -29,6 +29,8 @@ TestCase {
     function cleanup() {
         if (SereloWindow.state !== "")
             SereloWindow.dismiss();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !SereloWindow.visible, 2000, "the window closes");
     }
 
@@ -51,6 +53,7 @@ TestCase {
         SereloWindow.open("monitorLock");
         TestClock.advance(1000, 100);
         LockAnimation.waitForFirstFrames(testCase, SereloWindow.contentItem, Context.isAnimation);
+        Screenshots.requestFrame(SereloWindow.contentItem);
         waitForRendering(SereloWindow.contentItem);
         grabImage(SereloWindow.contentItem).save(Screenshots.path("SereloWindow-small-" + data.tag.replace(" ", "-") + "-" + SystemContext.currentTheme));
 

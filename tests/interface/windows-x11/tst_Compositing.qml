@@ -28,7 +28,11 @@ TestCase {
         SereloController.cancelSerelo();
         wallpaper.show();
         wallpaper.raise();
-        tryVerify(() => TestDesktop.inspectScreen(Qt.rect(0, 0, 0, 0), testCase.desktopColour, [], Screenshots.path("Compositing-desktop")).outside === 0, 5000, "the desktop fills the screen");
+        try {
+            tryVerify(() => TestDesktop.inspectScreen(Qt.rect(0, 0, 0, 0), testCase.desktopColour, []).outside === 0, 5000, "the desktop fills the screen");
+        } finally {
+            TestDesktop.saveScreen(Screenshots.path("Compositing-desktop"));
+        }
         TestProgram.useAsMainWindow(wallpaper);
     }
 
@@ -37,6 +41,8 @@ TestCase {
             ReminderWindow.dismiss();
         FloatingWindow.close();
         SelectWindow.close();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !ReminderWindow.visible, 2000);
         if (mainWindow) {
             mainWindow.destroy();
@@ -69,10 +75,15 @@ TestCase {
     function screenWhen(window, box, points, file, shown) {
         let seen;
         Screenshots.requestFrame(window.contentItem);
-        tryVerify(() => {
-                seen = TestDesktop.inspectScreen(typeof box === "function" ? box() : box, testCase.desktopColour, points, file);
-                return shown(seen);
-            }, 10000, "the window shows on the screen as it should");
+        // The picture is of the last look, whether it showed what was awaited or not.
+        try {
+            tryVerify(() => {
+                    seen = TestDesktop.inspectScreen(typeof box === "function" ? box() : box, testCase.desktopColour, points);
+                    return shown(seen);
+                }, 10000, "the window shows on the screen as it should");
+        } finally {
+            TestDesktop.saveScreen(file);
+        }
         return seen;
     }
 

@@ -151,6 +151,7 @@ TestCase {
         verify(ring.position < data.passed + 5000);
         compare(child("time").text, SereloController.displayCountDownTime);
         TestClock.advance(500, 50);
+        Screenshots.requestFrame(FloatingWindow.contentItem);
         waitForRendering(FloatingWindow.contentItem);
         grabImage(FloatingWindow.contentItem).save(Screenshots.path("FloatingWindow-" + data.tag.replace(" ", "") + "-" + SystemContext.currentTheme));
     }
@@ -214,6 +215,7 @@ TestCase {
         SelectWindow.visibleChanged.disconnect(watch);
         verify(!hidden);
         verify(SelectWindow.flags & Qt.WindowTransparentForInput);
+        Screenshots.requestFrame(SelectWindow.contentItem);
         waitForRendering(SelectWindow.contentItem);
         grabImage(SelectWindow.contentItem).save(Screenshots.path("SelectWindow-" + SystemContext.currentTheme));
     }

@@ -25,6 +25,8 @@ TestCase {
     function closeWindow() {
         if (ReminderWindow.state !== "")
             ReminderWindow.dismiss();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !ReminderWindow.visible, 2000, "the overlay closes");
     }
 
@@ -230,7 +232,7 @@ TestCase {
         ReminderWindow.open("openLD");
         ReminderWindow.dismiss();
         ReminderWindow.open("lowLightReminder");
-        wait(300); // past the close, on the real clock
+        TestClock.advance(300, 50); // past the close
         verify(ReminderWindow.visible);
         compare(ReminderWindow.state, "lowLightReminder");
     }
@@ -278,6 +280,7 @@ TestCase {
         TestClock.advance(data.after, 50);
         // Animations play on the real clock: let them draw their first frames.
         wait(800);
+        Screenshots.requestFrame(ReminderWindow.contentItem);
         waitForRendering(ReminderWindow.contentItem);
         const image = grabImage(ReminderWindow.contentItem);
         image.save(Screenshots.path("ReminderWindow-" + data.tag + "-" + SystemContext.currentTheme));

@@ -36,17 +36,21 @@ TestCase {
         SereloController.status = status;
         SereloWindow.open(state);
         TestClock.advance(1000, 100);
+        Screenshots.requestFrame(SereloWindow.contentItem);
         waitForRendering(SereloWindow.contentItem);
     }
 
     function closeWindow() {
         if (SereloWindow.state !== "")
             SereloWindow.dismiss();
+        // A window closes a moment after its dismissal.
+        TestClock.advance(100, 20);
         tryVerify(() => !SereloWindow.visible, 2000, "the window closes");
     }
 
     function shoot(name) {
         LockAnimation.waitForFirstFrames(testCase, SereloWindow.contentItem, Context.isAnimation);
+        Screenshots.requestFrame(SereloWindow.contentItem);
         waitForRendering(SereloWindow.contentItem);
         grabImage(SereloWindow.contentItem).save(Screenshots.path("SereloWindow-" + name + "-" + SystemContext.currentTheme));
     }
@@ -110,6 +114,7 @@ TestCase {
         compare(SereloWindow.state, "monitorLock");
         SereloWindow.dismiss();
         compare(SereloWindow.state, "");
+        TestClock.advance(100, 20);
         tryVerify(() => !SereloWindow.visible, 2000);
     }
 
@@ -259,14 +264,15 @@ TestCase {
         compare(child("unlockButton").text, "Submit");
         compare(desktop.usage[0], [SereloDataCollection.FORCEBREAK_UNBLOCK, "", "", "", "123 / 600"]);
         const field = answerWith(String(SereloQuiz.answer + 1));
-        const wrongAt = Date.now();
         compare(desktop.usage[1], [SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "fullscreen", "2", ""]);
         compare(field.state, "incorrect");
         compare(field.input.color, Theme.answerIncorrectColor);
         verify(!field.input.enabled);
         shoot("incorrect");
-        tryCompare(field, "state", "ready", 3000);
-        verify(Date.now() - wrongAt >= 950, "cleared after a second, not before");
+        TestClock.advance(999, 100);
+        compare(field.state, "incorrect", "cleared after a second, not before");
+        TestClock.advance(1);
+        compare(field.state, "ready");
         compare(field.text, "");
         verify(field.input.enabled);
         compare(SereloWindow.state, "monitorLock");
@@ -316,6 +322,7 @@ TestCase {
         compare(SereloController.status, data.status);
         compare(SereloController.countDownTime, SystemContext.startCountDownTime);
         compare(SystemContext.countDownLoopCount, data.loopsAfter);
+        TestClock.advance(100, 20);
         tryVerify(() => !SereloWindow.visible, 2000);
     }
 
