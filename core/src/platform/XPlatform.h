@@ -23,7 +23,9 @@ class MOVREL_EXPORT XPlatform
 {
 public:
     // Shared with the QML-facing copy of the context object; 7, 8, 9 and 21 have no name.
-    enum Feature {
+    // Callers pass any number (QML hands over plain integers), so every int is a Feature:
+    // the unknown ones are simply unsupported.
+    enum Feature : int {
         PlatformDesktop = 0,
         PlatformAutoStartupApp = 1,
         PlatformQueryHardwareUsage = 2,
