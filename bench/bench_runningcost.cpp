@@ -378,7 +378,7 @@ int RunningCost::run()
                 "CPU", "wake-ups");
 
     using Target = State::Target;
-    const auto step = [this](bool done, const char *what) {
+    const auto step = [](bool done, const char *what) {
         if (!done)
             std::fprintf(stderr, "could not %s\n", what);
         return done;

@@ -469,7 +469,9 @@ void tst_FileDownload::idleTimeout()
     network->setClock(clock);
     const auto realTime = qScopeGuard([&network] { network->setClock(nullptr); });
     ReserveFreeDownload fixture;
-    auto &[download, results] = fixture;
+    // Named references rather than a structured binding: the lambda below captures them.
+    XFileDownload &download = fixture.download;
+    Results &results = fixture.results;
     download.setTimeout(1500);
     download.startDownload(m_server.url(QStringLiteral("/file")), path, QString(), true);
     QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().size() > requestsBefore

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 using PolygonEdit = std::function<QVariant(MovrelPolygon &)>;
@@ -16,6 +17,13 @@ Q_DECLARE_METATYPE(PolygonEdit)
 Q_DECLARE_METATYPE(PolygonQuery)
 
 namespace {
+
+// A polygon of the listed points. A braced list of two points would also make a
+// rectangle, which leaves QPolygonF's constructors ambiguous to some compilers.
+QPolygonF polygonOf(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QList<QPointF>(points));
+}
 
 const QPolygonF square10({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
 const QStringList fullChange{"aboutToChange", "changed", "countChanged"};
@@ -95,40 +103,40 @@ void tst_MovrelPolygon::edits_data()
     const QVariant none;
 
     QTest::newRow("append point") << line << PolygonEdit([](MovrelPolygon &p) { p.append(QPointF(1, 2)); return QVariant(); })
-                                  << none << QPolygonF(line + QPolygonF({{1, 2}})) << fullChange;
+                                  << none << QPolygonF(line + polygonOf({{1, 2}})) << fullChange;
     QTest::newRow("append x y to empty") << QPolygonF() << PolygonEdit([](MovrelPolygon &p) { p.append(1, 2); return QVariant(); })
-                                         << none << QPolygonF({{1, 2}}) << fullChange;
+                                         << none << polygonOf({{1, 2}}) << fullChange;
     QTest::newRow("insert at front") << line << PolygonEdit([](MovrelPolygon &p) { p.insert(0, 7, 7); return QVariant(); })
-                                     << none << QPolygonF({{7, 7}, {0, 0}, {5, 5}, {10, 0}}) << fullChange;
+                                     << none << polygonOf({{7, 7}, {0, 0}, {5, 5}, {10, 0}}) << fullChange;
     QTest::newRow("insert at count appends") << line << PolygonEdit([](MovrelPolygon &p) { p.insert(3, QPointF(7, 7)); return QVariant(); })
-                                             << none << QPolygonF(line + QPolygonF({{7, 7}})) << fullChange;
+                                             << none << QPolygonF(line + polygonOf({{7, 7}})) << fullChange;
     QTest::newRow("insert past count") << line << PolygonEdit([](MovrelPolygon &p) { p.insert(4, 7, 7); return QVariant(); })
                                        << none << line << QStringList();
     QTest::newRow("insert before zero") << line << PolygonEdit([](MovrelPolygon &p) { p.insert(-1, 7, 7); return QVariant(); })
                                         << none << line << QStringList();
     QTest::newRow("set") << line << PolygonEdit([](MovrelPolygon &p) { p.set(1, 6, 6); return QVariant(); })
-                         << none << QPolygonF({{0, 0}, {6, 6}, {10, 0}}) << sameCountChange;
+                         << none << polygonOf({{0, 0}, {6, 6}, {10, 0}}) << sameCountChange;
     QTest::newRow("set fuzzily equal point") << line << PolygonEdit([](MovrelPolygon &p) { p.set(1, QPointF(5 + 1e-13, 5)); return QVariant(); })
                                              << none << line << QStringList();
     QTest::newRow("set near zero is a change") << line << PolygonEdit([](MovrelPolygon &p) { p.set(0, 1e-9, 0); return QVariant(); })
-                                               << none << QPolygonF({{1e-9, 0}, {5, 5}, {10, 0}}) << sameCountChange;
+                                               << none << polygonOf({{1e-9, 0}, {5, 5}, {10, 0}}) << sameCountChange;
     QTest::newRow("set out of range") << line << PolygonEdit([](MovrelPolygon &p) { p.set(3, 1, 1); return QVariant(); })
                                       << none << line << QStringList();
     QTest::newRow("takeAt") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.takeAt(1)); })
-                            << QVariant(QPointF(5, 5)) << QPolygonF({{0, 0}, {10, 0}}) << fullChange;
+                            << QVariant(QPointF(5, 5)) << polygonOf({{0, 0}, {10, 0}}) << fullChange;
     QTest::newRow("takeAt out of range") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.takeAt(-1)); })
                                          << QVariant(QPointF()) << line << QStringList();
     QTest::newRow("removeAt") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.removeAt(2)); })
-                              << QVariant(true) << QPolygonF({{0, 0}, {5, 5}}) << fullChange;
+                              << QVariant(true) << polygonOf({{0, 0}, {5, 5}}) << fullChange;
     QTest::newRow("removeAt out of range") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.removeAt(3)); })
                                            << QVariant(false) << line << QStringList();
     QTest::newRow("removeOne takes the first equal point")
-        << QPolygonF({{1, 1}, {2, 2}, {1, 1}}) << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.removeOne(1, 1)); })
-        << QVariant(true) << QPolygonF({{2, 2}, {1, 1}}) << fullChange;
+        << polygonOf({{1, 1}, {2, 2}, {1, 1}}) << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.removeOne(1, 1)); })
+        << QVariant(true) << polygonOf({{2, 2}, {1, 1}}) << fullChange;
     QTest::newRow("removeOne missing point") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.removeOne(QPointF(3, 3))); })
                                              << QVariant(false) << line << QStringList();
     QTest::newRow("move forward") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.move(0, 2)); })
-                                  << QVariant(true) << QPolygonF({{5, 5}, {10, 0}, {0, 0}}) << sameCountChange;
+                                  << QVariant(true) << polygonOf({{5, 5}, {10, 0}, {0, 0}}) << sameCountChange;
     QTest::newRow("move in place still signals") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.move(1, 1)); })
                                                  << QVariant(true) << line << sameCountChange;
     QTest::newRow("move out of range") << line << PolygonEdit([](MovrelPolygon &p) { return QVariant(p.move(0, 3)); })
@@ -138,41 +146,41 @@ void tst_MovrelPolygon::edits_data()
     QTest::newRow("clear empty") << QPolygonF() << PolygonEdit([](MovrelPolygon &p) { p.clear(); return QVariant(); })
                                  << none << QPolygonF() << QStringList();
     QTest::newRow("makeClosed") << line << PolygonEdit([](MovrelPolygon &p) { p.makeClosed(); return QVariant(); })
-                                << none << QPolygonF(line + QPolygonF({{0, 0}})) << fullChange;
-    QTest::newRow("makeClosed below three points") << QPolygonF({{0, 0}, {1, 1}})
+                                << none << QPolygonF(line + polygonOf({{0, 0}})) << fullChange;
+    QTest::newRow("makeClosed below three points") << polygonOf({{0, 0}, {1, 1}})
                                                    << PolygonEdit([](MovrelPolygon &p) { p.makeClosed(); return QVariant(); })
-                                                   << none << QPolygonF({{0, 0}, {1, 1}}) << QStringList();
+                                                   << none << polygonOf({{0, 0}, {1, 1}}) << QStringList();
     QTest::newRow("makeClosed when closed") << QPolygonF(QRectF(0, 0, 2, 2))
                                             << PolygonEdit([](MovrelPolygon &p) { p.makeClosed(); return QVariant(); })
                                             << none << QPolygonF(QRectF(0, 0, 2, 2)) << QStringList();
     QTest::newRow("translate down") << line << PolygonEdit([](MovrelPolygon &p) { p.translate(0, 1); return QVariant(); })
-                                    << none << QPolygonF({{0, 1}, {5, 6}, {10, 1}}) << sameCountChange;
+                                    << none << polygonOf({{0, 1}, {5, 6}, {10, 1}}) << sameCountChange;
     QTest::newRow("translate by nothing") << line << PolygonEdit([](MovrelPolygon &p) { p.translate(QPointF(0, 0)); return QVariant(); })
                                           << none << line << QStringList();
     QTest::newRow("translate empty") << QPolygonF() << PolygonEdit([](MovrelPolygon &p) { p.translate(3, 3); return QVariant(); })
                                      << none << QPolygonF() << QStringList();
     QTest::newRow("scale doubles") << line << PolygonEdit([](MovrelPolygon &p) { p.scale(2, 2); return QVariant(); })
-                                   << none << QPolygonF({{0, 0}, {10, 10}, {20, 0}}) << sameCountChange;
+                                   << none << polygonOf({{0, 0}, {10, 10}, {20, 0}}) << sameCountChange;
     QTest::newRow("scale with paddings") << line << PolygonEdit([](MovrelPolygon &p) { p.scale(2, 3, 1, 4); return QVariant(); })
-                                         << none << QPolygonF({{2, 1}, {12, 16}, {22, 1}}) << sameCountChange;
+                                         << none << polygonOf({{2, 1}, {12, 16}, {22, 1}}) << sameCountChange;
     QTest::newRow("scale by one") << line << PolygonEdit([](MovrelPolygon &p) { p.scale(1, 1, 2, 2); return QVariant(); })
                                   << none << line << QStringList();
     QTest::newRow("scale by one moving the padding")
         << line << PolygonEdit([](MovrelPolygon &p) { p.scale(1, 1, 0, 1); return QVariant(); })
-        << none << QPolygonF({{1, 1}, {6, 6}, {11, 1}}) << sameCountChange;
+        << none << polygonOf({{1, 1}, {6, 6}, {11, 1}}) << sameCountChange;
     QTest::newRow("simplify drops a tiny detour")
-        << QPolygonF({{0, 0}, {5, 0.0001}, {10, 0}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(); return QVariant(); })
-        << none << QPolygonF({{0, 0}, {10, 0}}) << fullChange;
+        << polygonOf({{0, 0}, {5, 0.0001}, {10, 0}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(); return QVariant(); })
+        << none << polygonOf({{0, 0}, {10, 0}}) << fullChange;
     QTest::newRow("simplify with zero threshold keeps it")
-        << QPolygonF({{0, 0}, {5, 0.0001}, {10, 0}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(0); return QVariant(); })
-        << none << QPolygonF({{0, 0}, {5, 0.0001}, {10, 0}}) << QStringList();
+        << polygonOf({{0, 0}, {5, 0.0001}, {10, 0}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(0); return QVariant(); })
+        << none << polygonOf({{0, 0}, {5, 0.0001}, {10, 0}}) << QStringList();
     QTest::newRow("simplify measures from the last kept point")
-        << QPolygonF({{0, 0}, {1, 0}, {2, 0}, {2, 2}, {2, 4}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(); return QVariant(); })
-        << none << QPolygonF({{0, 0}, {2, 0}, {2, 4}}) << fullChange;
-    QTest::newRow("set points equal to current") << line << PolygonEdit([](MovrelPolygon &p) { p.setPolygon(QPolygonF({{0, 0}, {5, 5}, {10, 1e-20}})); return QVariant(); })
+        << polygonOf({{0, 0}, {1, 0}, {2, 0}, {2, 2}, {2, 4}}) << PolygonEdit([](MovrelPolygon &p) { p.simplify(); return QVariant(); })
+        << none << polygonOf({{0, 0}, {2, 0}, {2, 4}}) << fullChange;
+    QTest::newRow("set points equal to current") << line << PolygonEdit([](MovrelPolygon &p) { p.setPolygon(polygonOf({{0, 0}, {5, 5}, {10, 1e-20}})); return QVariant(); })
                                                  << none << line << QStringList();
     QTest::newRow("write data as flat numbers") << line << PolygonEdit([](MovrelPolygon &p) { p.setProperty("data", QVariantList{1, 2, 3, 4, 5}); return QVariant(); })
-                                                << none << QPolygonF({{1, 2}, {3, 4}}) << fullChange;
+                                                << none << polygonOf({{1, 2}, {3, 4}}) << fullChange;
     QTest::newRow("write data as a single number") << line << PolygonEdit([](MovrelPolygon &p) { p.setProperty("data", 7); return QVariant(); })
                                                    << none << QPolygonF() << fullChange;
 }
@@ -217,7 +225,7 @@ void tst_MovrelPolygon::queries_data()
     QTest::newRow("lastIndexOf from") << repeated << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.lastIndexOf(QPointF(1, 1), 1)); }) << QVariant(0);
     QTest::newRow("boundingRect") << pentagram << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.boundingRect()); }) << QVariant(QRectF(2, 0, 96, 90));
     QTest::newRow("boundingRect of nothing") << QPolygonF() << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.boundingRect()); }) << QVariant(QRectF());
-    QTest::newRow("single point is closed") << QPolygonF({{3, 3}}) << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.isClosed()); }) << QVariant(true);
+    QTest::newRow("single point is closed") << polygonOf({{3, 3}}) << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.isClosed()); }) << QVariant(true);
     QTest::newRow("empty is not closed") << QPolygonF() << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.isClosed()); }) << QVariant(false);
     QTest::newRow("open square") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.isClosed()); }) << QVariant(false);
 
@@ -225,7 +233,7 @@ void tst_MovrelPolygon::queries_data()
     QTest::newRow("point outside") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPoint(QPointF(11, 5))); }) << QVariant(false);
     QTest::newRow("point inside twice wound centre") << pentagram << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPoint(50, 45)); }) << QVariant(true);
     QTest::newRow("point in empty polygon") << QPolygonF() << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPoint(0, 0)); }) << QVariant(false);
-    QTest::newRow("point on a two-point polygon") << QPolygonF({{0, 0}, {10, 10}}) << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPoint(5, 5)); }) << QVariant(false);
+    QTest::newRow("point on a two-point polygon") << polygonOf({{0, 0}, {10, 10}}) << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPoint(5, 5)); }) << QVariant(false);
 
     QTest::newRow("line crossing") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsLine({-5, 5}, {15, 5}, 1)); }) << QVariant(true);
     QTest::newRow("line reaching in by its width") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsLine({-5, 11}, {15, 11}, 4)); }) << QVariant(true);
@@ -235,11 +243,11 @@ void tst_MovrelPolygon::queries_data()
     QTest::newRow("rect inside") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsRect({4, 4, 1, 1})); }) << QVariant(true);
     QTest::newRow("rect apart") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsRect({20, 20, 5, 5})); }) << QVariant(false);
     QTest::newRow("polygon overlapping") << square10 << PolygonQuery([](const MovrelPolygon &p) {
-        MovrelPolygon other(QPolygonF({{5, 5}, {20, 5}, {20, 20}}));
+        MovrelPolygon other(polygonOf({{5, 5}, {20, 5}, {20, 20}}));
         return QVariant(p.intersectsPolygon(&other));
     }) << QVariant(true);
     QTest::newRow("polygon apart") << square10 << PolygonQuery([](const MovrelPolygon &p) {
-        MovrelPolygon other(QPolygonF({{15, 15}, {20, 15}, {20, 20}}));
+        MovrelPolygon other(polygonOf({{15, 15}, {20, 15}, {20, 20}}));
         return QVariant(p.intersectsPolygon(&other));
     }) << QVariant(false);
     QTest::newRow("polygon missing") << square10 << PolygonQuery([](const MovrelPolygon &p) { return QVariant(p.intersectsPolygon(nullptr)); }) << QVariant(false);
@@ -247,7 +255,7 @@ void tst_MovrelPolygon::queries_data()
         return QVariant(p.intersectsPath(QVariantList{-5, -5, -5, 20, 5, 20, 5, 9}, 1));
     }) << QVariant(true);
     QTest::newRow("path passing by") << square10 << PolygonQuery([](const MovrelPolygon &p) {
-        return QVariant(p.intersectsPath(QVariant::fromValue(QPolygonF({{-5, -5}, {-5, 20}, {20, 20}})), 1));
+        return QVariant(p.intersectsPath(QVariant::fromValue(polygonOf({{-5, -5}, {-5, 20}, {20, 20}})), 1));
     }) << QVariant(false);
     QTest::newRow("path of one point") << square10 << PolygonQuery([](const MovrelPolygon &p) {
         return QVariant(p.intersectsPath(QVariantList{5, 5}, 10));
@@ -276,26 +284,26 @@ void tst_MovrelPolygon::generators_data()
     const qreal sin60 = std::sqrt(3.0) / 2;
 
     QTest::newRow("rect") << PolygonEdit([](MovrelPolygon &p) { p.makeRect({1, 2, 3, 4}); return QVariant(); })
-                          << 5 << QList<int>{0, 2, 4} << QPolygonF({{1, 2}, {4, 6}, {1, 2}});
+                          << 5 << QList<int>{0, 2, 4} << polygonOf({{1, 2}, {4, 6}, {1, 2}});
     QTest::newRow("convex below three is a triangle")
         << PolygonEdit([box](MovrelPolygon &p) { p.makeConvex(box, 2); return QVariant(); })
-        << 3 << QList<int>{0, 1, 2} << QPolygonF({{50, 0}, {50 + 50 * sin60, 45}, {50 - 50 * sin60, 45}});
+        << 3 << QList<int>{0, 1, 2} << polygonOf({{50, 0}, {50 + 50 * sin60, 45}, {50 - 50 * sin60, 45}});
     QTest::newRow("convex square starts at the top") << PolygonEdit([box](MovrelPolygon &p) { p.makeConvex(box, 4); return QVariant(); })
-                                                     << 4 << QList<int>{0, 1, 2, 3} << QPolygonF({{50, 0}, {100, 30}, {50, 60}, {0, 30}});
+                                                     << 4 << QList<int>{0, 1, 2, 3} << polygonOf({{50, 0}, {100, 30}, {50, 60}, {0, 30}});
     QTest::newRow("oval default steps") << PolygonEdit([box](MovrelPolygon &p) { p.makeOval(box); return QVariant(); })
-                                        << 24 << QList<int>{0, 6, 12} << QPolygonF({{50, 0}, {100, 30}, {50, 60}});
+                                        << 24 << QList<int>{0, 6, 12} << polygonOf({{50, 0}, {100, 30}, {50, 60}});
     QTest::newRow("oval few steps") << PolygonEdit([box](MovrelPolygon &p) { p.makeOval(box, 5); return QVariant(); })
-                                    << 8 << QList<int>{0, 2} << QPolygonF({{50, 0}, {100, 30}});
+                                    << 8 << QList<int>{0, 2} << polygonOf({{50, 0}, {100, 30}});
     QTest::newRow("star") << PolygonEdit([box](MovrelPolygon &p) { p.makeStar(box, 5); return QVariant(); })
-                          << 10 << QList<int>{0, 5} << QPolygonF({{50, 0}, {50, 45}});
+                          << 10 << QList<int>{0, 5} << polygonOf({{50, 0}, {50, 45}});
     QTest::newRow("star ratio") << PolygonEdit([box](MovrelPolygon &p) { p.makeStar(box, 2, 0.2); return QVariant(); })
-                                << 6 << QList<int>{0, 3} << QPolygonF({{50, 0}, {50, 36}});
+                                << 6 << QList<int>{0, 3} << polygonOf({{50, 0}, {50, 36}});
     QTest::newRow("line") << PolygonEdit([](MovrelPolygon &p) { p.makeLine({0, 0}, {10, 0}, 2); return QVariant(); })
-                          << 4 << QList<int>{0, 1, 2, 3} << QPolygonF({{-1, 1}, {-1, -1}, {11, -1}, {11, 1}});
+                          << 4 << QList<int>{0, 1, 2, 3} << polygonOf({{-1, 1}, {-1, -1}, {11, -1}, {11, 1}});
     QTest::newRow("vertical line") << PolygonEdit([](MovrelPolygon &p) { p.makeLine({0, 0}, {0, 10}, 4); return QVariant(); })
-                                  << 4 << QList<int>{0, 1, 2, 3} << QPolygonF({{-2, -2}, {2, -2}, {2, 12}, {-2, 12}});
+                                  << 4 << QList<int>{0, 1, 2, 3} << polygonOf({{-2, -2}, {2, -2}, {2, 12}, {-2, 12}});
     QTest::newRow("line of one point") << PolygonEdit([](MovrelPolygon &p) { p.makeLine({5, 5}, {5, 5}, 2); return QVariant(); })
-                                       << 4 << QList<int>{0, 1, 2, 3} << QPolygonF({{4, 4}, {6, 4}, {6, 6}, {4, 6}});
+                                       << 4 << QList<int>{0, 1, 2, 3} << polygonOf({{4, 4}, {6, 4}, {6, 6}, {4, 6}});
 }
 
 void tst_MovrelPolygon::generators()
@@ -305,7 +313,7 @@ void tst_MovrelPolygon::generators()
     QFETCH(QList<int>, positions);
     QFETCH(QPolygonF, expected);
 
-    MovrelPolygon polygon(QPolygonF({{7, 7}}));
+    MovrelPolygon polygon(polygonOf({{7, 7}}));
     QSignalSpy countChanges(&polygon, &MovrelPolygon::countChanged);
     generate(polygon);
     QCOMPARE(polygon.count(), count);
@@ -320,7 +328,7 @@ void tst_MovrelPolygon::generators()
 void tst_MovrelPolygon::derivedPolygons()
 {
     MovrelPolygon polygon(square10);
-    MovrelPolygon other(QPolygonF({{5, 5}, {15, 5}, {15, 15}, {5, 15}}));
+    MovrelPolygon other(polygonOf({{5, 5}, {15, 5}, {15, 15}, {5, 15}}));
     QObject owner;
     QSignalSpy changes(&polygon, &MovrelPolygon::aboutToChange);
 
@@ -330,7 +338,7 @@ void tst_MovrelPolygon::derivedPolygons()
 
     MovrelPolygon *scaled = polygon.scaled(2, 2, 1, 0, &owner);
     QCOMPARE(scaled->parent(), &owner);
-    QCOMPARE(scaled->polygon(), QPolygonF({{-2, -2}, {18, -2}, {18, 18}, {-2, 18}}));
+    QCOMPARE(scaled->polygon(), polygonOf({{-2, -2}, {18, -2}, {18, 18}, {-2, 18}}));
     MovrelPolygon *identity = polygon.scaled(1, 1, 0, 0, &owner);
     QCOMPARE(identity->polygon(), square10);
 
@@ -358,12 +366,12 @@ void tst_MovrelPolygon::dataAcceptsScriptValues_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QPolygonF>("expected");
 
-    QTest::newRow("flat numbers") << "[1, 2, 3, 4, 5]" << QPolygonF({{1, 2}, {3, 4}});
-    QTest::newRow("points") << "[Qt.point(1, 2), Qt.point(3, 4)]" << QPolygonF({{1, 2}, {3, 4}});
+    QTest::newRow("flat numbers") << "[1, 2, 3, 4, 5]" << polygonOf({{1, 2}, {3, 4}});
+    QTest::newRow("points") << "[Qt.point(1, 2), Qt.point(3, 4)]" << polygonOf({{1, 2}, {3, 4}});
     QTest::newRow("empty list") << "[]" << QPolygonF();
     QTest::newRow("number") << "7" << QPolygonF();
-    QTest::newRow("polygon object") << "other" << QPolygonF({{9, 8}, {7, 6}});
-    QTest::newRow("own points") << "other.data" << QPolygonF({{9, 8}, {7, 6}});
+    QTest::newRow("polygon object") << "other" << polygonOf({{9, 8}, {7, 6}});
+    QTest::newRow("own points") << "other.data" << polygonOf({{9, 8}, {7, 6}});
 }
 
 void tst_MovrelPolygon::dataAcceptsScriptValues()
@@ -373,7 +381,7 @@ void tst_MovrelPolygon::dataAcceptsScriptValues()
 
     QQmlEngine engine;
     auto *polygon = new MovrelPolygon(square10, &engine);
-    auto *other = new MovrelPolygon(QPolygonF({{9, 8}, {7, 6}}), &engine);
+    auto *other = new MovrelPolygon(polygonOf({{9, 8}, {7, 6}}), &engine);
     engine.globalObject().setProperty("polygon", engine.newQObject(polygon));
     engine.globalObject().setProperty("other", engine.newQObject(other));
 
@@ -386,12 +394,12 @@ void tst_MovrelPolygon::dataAcceptsScriptValues()
 void tst_MovrelPolygon::forEachPassesEveryPoint()
 {
     QJSEngine engine;
-    MovrelPolygon polygon(QPolygonF({{1, 2}, {3, 4}}));
+    MovrelPolygon polygon(polygonOf({{1, 2}, {3, 4}}));
     const QJSValue seen = engine.newArray();
     engine.globalObject().setProperty("seen", seen);
     polygon.forEach(engine.evaluate("(function (x, y, i) { seen.push([x, y, i].join()); return 5; })"));
     QCOMPARE(seen.toVariant().toStringList(), QStringList({"1,2,0", "3,4,1"}));
-    QCOMPARE(polygon.polygon(), QPolygonF({{1, 2}, {3, 4}}));
+    QCOMPARE(polygon.polygon(), polygonOf({{1, 2}, {3, 4}}));
 }
 
 void tst_MovrelPolygon::callbacksThatCannotBeCalledLeaveThePolygon_data()
@@ -425,10 +433,10 @@ void tst_MovrelPolygon::mapEachReplacesPoints_data()
     QTest::addColumn<QString>("callback");
     QTest::addColumn<QPolygonF>("expected");
 
-    QTest::newRow("points") << QPolygonF({{1, 2}, {3, 4}}) << "(function (x, y, i) { return Qt.point(x + i, y * 2); })"
-                            << QPolygonF({{1, 4}, {4, 8}});
-    QTest::newRow("plain objects") << QPolygonF({{1, 2}, {3, 4}}) << "(function (x, y) { return {x: x, y: y}; })"
-                                   << QPolygonF({{0, 0}, {0, 0}});
+    QTest::newRow("points") << polygonOf({{1, 2}, {3, 4}}) << "(function (x, y, i) { return Qt.point(x + i, y * 2); })"
+                            << polygonOf({{1, 4}, {4, 8}});
+    QTest::newRow("plain objects") << polygonOf({{1, 2}, {3, 4}}) << "(function (x, y) { return {x: x, y: y}; })"
+                                   << polygonOf({{0, 0}, {0, 0}});
     QTest::newRow("empty polygon") << QPolygonF() << "(function (x, y) { return Qt.point(x, y); })" << QPolygonF();
 }
 
@@ -450,11 +458,11 @@ void tst_MovrelPolygon::mapEachReplacesPoints()
 void tst_MovrelPolygon::mapEachSurvivesCallbackThatEditsThePolygon()
 {
     QQmlEngine engine;
-    auto *polygon = new MovrelPolygon(QPolygonF({{1, 1}, {2, 2}, {3, 3}}), &engine);
+    auto *polygon = new MovrelPolygon(polygonOf({{1, 1}, {2, 2}, {3, 3}}), &engine);
     engine.globalObject().setProperty("polygon", engine.newQObject(polygon));
 
     polygon->mapEach(engine.evaluate("(function (x, y, i) { polygon.clear(); polygon.append(0, 0); return Qt.point(x, i); })"));
-    QCOMPARE(polygon->polygon(), QPolygonF({{1, 0}, {2, 1}, {3, 2}}));
+    QCOMPARE(polygon->polygon(), polygonOf({{1, 0}, {2, 1}, {3, 2}}));
 
     int visited = 0;
     polygon->forEach([&](const QPointF &, int) {
@@ -473,15 +481,15 @@ void tst_MovrelPolygon::mapsBetweenItems()
     from.setPosition({10, 20});
     to.setPosition({30, 50});
 
-    MovrelPolygon polygon(QPolygonF({{0, 0}, {1, 2}}));
+    MovrelPolygon polygon(polygonOf({{0, 0}, {1, 2}}));
     polygon.mapFromItemToItem(&from, &to);
-    QCOMPARE(polygon.polygon(), QPolygonF({{-20, -30}, {-19, -28}}));
+    QCOMPARE(polygon.polygon(), polygonOf({{-20, -30}, {-19, -28}}));
     polygon.mapFromItemToScene(&to);
-    QCOMPARE(polygon.polygon(), QPolygonF({{110, 120}, {111, 122}}));
+    QCOMPARE(polygon.polygon(), polygonOf({{110, 120}, {111, 122}}));
     polygon.mapFromSceneToItem(&from);
-    QCOMPARE(polygon.polygon(), QPolygonF({{0, 0}, {1, 2}}));
+    QCOMPARE(polygon.polygon(), polygonOf({{0, 0}, {1, 2}}));
     polygon.mapFromItemToItem(nullptr, &to);
-    QCOMPARE(polygon.polygon(), QPolygonF({{-130, -150}, {-129, -148}}));
+    QCOMPARE(polygon.polygon(), polygonOf({{-130, -150}, {-129, -148}}));
 
     MovrelPolygon empty;
     ChangeLog log(empty);

@@ -32,6 +32,8 @@ public:
     // step delivers what became due. A timer fires at most once per step, so the step
     // must not exceed the shortest interval being tested.
     void advance(qint64 milliseconds, qint64 step = FrameInterval);
+    // The driver's own advance() stays callable beside it.
+    using QAnimationDriver::advance;
 
     qint64 elapsed() const override;
 
