@@ -1,5 +1,6 @@
 #include "IsolatedHome.h"
 #include "LogCapture.h"
+#include "ProgramSettings.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 #include "SrServerLocation.h"
@@ -150,17 +151,6 @@ private:
     static inline QList<QThread *> s_threads;
 };
 
-// The settings file as it is on the disk, read without a settings object of this
-// process, which would write the changes still waiting.
-QSettings::SettingsMap settingsOnDisk(const QString &path)
-{
-    QFile file(path);
-    QSettings::SettingsMap map;
-    if (file.open(QIODevice::ReadOnly))
-        readSealedSettings(file, map);
-    return map;
-}
-
 } // namespace
 
 class TestSystemContext : public QObject
@@ -218,9 +208,9 @@ private Q_SLOTS:
         const QString path = QSettings().fileName();
         SettingsWriters::forget();
         SystemContext context;
-        QTRY_COMPARE_WITH_TIMEOUT(settingsOnDisk(path).value(QStringLiteral("ota/recordVersion")).toString(),
+        QTRY_COMPARE_WITH_TIMEOUT(sealedSettingsOnDisk(path).value(QStringLiteral("ota/recordVersion")).toString(),
                                   QStringLiteral("1.2.13.0"), ListTimeoutMs);
-        const QSettings::SettingsMap written = settingsOnDisk(path);
+        const QSettings::SettingsMap written = sealedSettingsOnDisk(path);
         QCOMPARE(written.value(QStringLiteral("app/KeepRunning")), QVariant(false));
         QCOMPARE(written.value(QStringLiteral("timerControl/StartCountDownTime")), QVariant(1800000));
         QVERIFY(!SettingsWriters::threads().isEmpty());
@@ -240,7 +230,7 @@ private Q_SLOTS:
         QSettings::SettingsMap onDiskAtConsent;
         SystemContext context;
         connect(&context, &SystemContext::isDisclaimerChanged, &context,
-                [&] { onDiskAtConsent = settingsOnDisk(path); });
+                [&] { onDiskAtConsent = sealedSettingsOnDisk(path); });
         QTRY_VERIFY_WITH_TIMEOUT(context.isDisclaimer(), ListTimeoutMs);
         QCOMPARE(onDiskAtConsent.value(QStringLiteral("ota/recordVersion")).toString(), QStringLiteral("1.2.13.0"));
         QCOMPARE(onDiskAtConsent.value(QStringLiteral("app/ScreenGoalTime")), QVariant(2));
@@ -253,7 +243,7 @@ private Q_SLOTS:
         {
             SystemContext first;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(settingsOnDisk(path).contains(QStringLiteral("ota/recordVersion")), ListTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sealedSettingsOnDisk(path).contains(QStringLiteral("ota/recordVersion")), ListTimeoutMs);
         SettingsWriters::forget();
         {
             SystemContext context;

@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "ProgramSettings.h"
 #include "RefusingDevice.h"
 #include "TestFiles.h"
 #include "XEnvironment.h"
@@ -81,15 +82,6 @@ void removeAll(const QStringList &paths)
 {
     for (const QString &path : paths)
         QFile::remove(path);
-}
-
-QSettings::SettingsMap readSettingsFile(const QString &path)
-{
-    QFile file(path);
-    QSettings::SettingsMap map;
-    if (file.open(QIODevice::ReadOnly))
-        readSealedSettings(file, map);
-    return map;
 }
 
 // While it lives, files of this process cannot grow past a few bytes: writes fail the
@@ -221,7 +213,7 @@ void TestSealedSettings::fullDiskIsWarnedOnceAndRetried()
         QCoreApplication::processEvents();
     };
     change(QStringLiteral("screenTime"), 60);
-    QCOMPARE(readSettingsFile(path).value(QStringLiteral("screenTime")), QVariant(60));
+    QCOMPARE(sealedSettingsOnDisk(path).value(QStringLiteral("screenTime")), QVariant(60));
     {
         const FullDisk full;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
@@ -230,11 +222,11 @@ void TestSealedSettings::fullDiskIsWarnedOnceAndRetried()
         // A further change while the disk stays full warns no more.
         change(QStringLiteral("breaks"), 3);
     }
-    QCOMPARE(readSettingsFile(path).value(QStringLiteral("screenTime")), QVariant(60));
+    QCOMPARE(sealedSettingsOnDisk(path).value(QStringLiteral("screenTime")), QVariant(60));
 
     // Once there is room, the next change writes every change that waited.
     change(QStringLiteral("lowBlueLight"), true);
-    const QSettings::SettingsMap written = readSettingsFile(path);
+    const QSettings::SettingsMap written = sealedSettingsOnDisk(path);
     QCOMPARE(written.value(QStringLiteral("screenTime")), QVariant(120));
     QCOMPARE(written.value(QStringLiteral("breaks")), QVariant(3));
     QCOMPARE(written.value(QStringLiteral("lowBlueLight")), QVariant(true));

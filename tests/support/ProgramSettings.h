@@ -17,6 +17,17 @@ inline std::unique_ptr<QSettings> programSettings(const SereluxTest::IsolatedHom
     return std::make_unique<QSettings>(folder + QStringLiteral("/Corvane/Serelux.xsettings"), format);
 }
 
+// A sealed settings file as it is on the disk, read without a settings object of this
+// process, which would first write the changes it still holds; empty when unreadable.
+inline QSettings::SettingsMap sealedSettingsOnDisk(const QString &path)
+{
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (file.open(QIODevice::ReadOnly))
+        readSealedSettings(file, map);
+    return map;
+}
+
 // The version of the licence ("eula") or privacy ("gdpr") text that this build ships.
 inline int shippedConsentVersion(const QString &text)
 {
