@@ -19,6 +19,10 @@ Platform.SystemTrayIcon {
     readonly property bool exitShown: !inFinalSeconds
                                       && !((SereloController.isRunning || inBreak)
                                            && SystemContext.currentSereloMode !== SystemContext.BreakReminder)
+    // Translated once, and again only when the language changes, while the tool tip that
+    // shows them follows the countdown each second.
+    readonly property string runningText: qsTr("Serelux timer is running")
+    readonly property string countdownText: qsTr("Countdown time")
 
     function showWindow() {
         const window = SystemContext.window
@@ -80,7 +84,7 @@ Platform.SystemTrayIcon {
                : status === SereloController.StatusStart ? "qrc:/image/png/serelux_play.png"
                                                           : "qrc:/image/png/serelux_nor.png"
     tooltip: SereloController.isRunning || inFinalSeconds
-             ? "%1\n%2\n\n%3 %4".arg("Serelux").arg(qsTr("Serelux timer is running")).arg(qsTr("Countdown time"))
+             ? "%1\n%2\n\n%3 %4".arg("Serelux").arg(runningText).arg(countdownText)
                                 .arg(SereloController.displayCountDownTime)
              : "Serelux"
     // Only where the desktop has a tray: elsewhere there is nothing to show it in.

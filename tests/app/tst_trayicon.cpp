@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -66,6 +67,34 @@ public Q_SLOTS:
     void newToolTip() { ++newToolTips; }
 };
 
+// Counts the requests for one text and, once switched on, answers them with another.
+class CountingTranslator : public QTranslator
+{
+public:
+    explicit CountingTranslator(QByteArray source, QString translation)
+        : m_source(std::move(source))
+        , m_translation(std::move(translation))
+    {
+    }
+
+    int requests = 0;
+    bool translating = false;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        if (m_source != sourceText)
+            return {};
+        ++const_cast<CountingTranslator *>(this)->requests;
+        return translating ? m_translation : QString();
+    }
+
+private:
+    const QByteArray m_source;
+    const QString m_translation;
+};
+
 } // namespace
 
 // The tray icon as a desktop's tray host sees it over D-Bus: it registers with the host,
@@ -86,6 +115,7 @@ private Q_SLOTS:
     void menuFollowsTheTimer();
     void iconAndToolTipFollowTheStatus_data();
     void iconAndToolTipFollowTheStatus();
+    void toolTipTranslatesOnlyForANewLanguage();
 
 private:
     SereluxTest::PrivateBus &m_bus;
@@ -190,6 +220,32 @@ void tst_TrayIcon::iconAndToolTipFollowTheStatus()
         QTRY_VERIFY(announced.newToolTips > 0);
     QVERIFY(after != before);
 
+    m_controller->setProperty("status", Ready);
+}
+
+// The tool tip follows the countdown each second; its fixed texts are translated again
+// only when the language changes, not with each second.
+void tst_TrayIcon::toolTipTranslatesOnlyForANewLanguage()
+{
+    CountingTranslator translator("Countdown time", QStringLiteral("Time left"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    m_controller->setProperty("countDownTime", 1500000);
+    m_controller->setProperty("status", Start);
+    const int requestsBefore = translator.requests;
+
+    for (int remaining : {1499000, 1498000, 1497000})
+        m_controller->setProperty("countDownTime", remaining);
+
+    QCOMPARE(m_tray->property("tooltip").toString(),
+             QStringLiteral("Serelux\nSerelux timer is running\n\nCountdown time 24:57"));
+    QCOMPARE(translator.requests, requestsBefore);
+
+    translator.translating = true;
+    m_engine->retranslate();
+    QCOMPARE(m_tray->property("tooltip").toString(), QStringLiteral("Serelux\nSerelux timer is running\n\nTime left 24:57"));
+
+    QCoreApplication::removeTranslator(&translator);
+    m_engine->retranslate();
     m_controller->setProperty("status", Ready);
 }
 

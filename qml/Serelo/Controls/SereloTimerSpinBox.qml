@@ -13,6 +13,23 @@ SpinBox {
     property bool timerAdjustable: true
     readonly property bool isLocked: SystemContext.currentSereloMode === SystemContext.MonitorLock && SereloController.status === SereloController.StatusRest
     readonly property color digitColor: SereloController.isRunning ? Theme.titleColor : Theme.primaryColorVariant500
+    // The window is on the screen: hidden or minimised, nobody sees the digits, which then
+    // keep the last time and catch up when the window returns.
+    readonly property bool onScreen: Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
+    property string shownHour
+    property string shownMinute
+
+    Binding on shownHour {
+        when: control.onScreen
+        value: SereloController.displayCountDownTimeHour
+        restoreMode: Binding.RestoreNone
+    }
+
+    Binding on shownMinute {
+        when: control.onScreen
+        value: SereloController.displayCountDownTimeMinute
+        restoreMode: Binding.RestoreNone
+    }
 
     stepSize: 300000
     hoverEnabled: true
@@ -33,7 +50,7 @@ SpinBox {
         Text {
             width: 87
             horizontalAlignment: Text.AlignRight
-            text: SereloController.displayCountDownTimeHour
+            text: control.shownHour
             color: control.digitColor
             font.family: Config.sereluxFont
             font.pixelSize: 50
@@ -53,7 +70,7 @@ SpinBox {
         Text {
             width: 87
             horizontalAlignment: Text.AlignLeft
-            text: SereloController.displayCountDownTimeMinute
+            text: control.shownMinute
             color: control.digitColor
             font.family: Config.sereluxFont
             font.pixelSize: 50

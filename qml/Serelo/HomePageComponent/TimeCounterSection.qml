@@ -143,9 +143,15 @@ Rectangle {
         width: 188
         from: Config.minimunTimer
         to: Config.maximumTimer
-        value: SereloController.countDownTime
         timerAdjustable: !section.selectorExtended && section.isReady && hovered
         onValueModified: SereloController.countDownTime = value
+
+        // Like its digits, the value follows the countdown while the window is on the screen.
+        Binding on value {
+            when: spinBox.onScreen
+            value: SereloController.countDownTime
+            restoreMode: Binding.RestoreNone
+        }
     }
 
     // While a selector is open, a click on the countdown only takes the focus from the

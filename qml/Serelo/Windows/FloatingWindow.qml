@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls
+import PellixLottie 2.0
 import Serelo.Common 1.0
 import Serelo.Controls 1.0
 import Serelo.Theme 1.0
@@ -17,6 +18,9 @@ ApplicationWindow {
     property bool showCloseButton: hover.hovered
     readonly property var sereloStatus: SereloController.status
     property bool isShowWindow: true
+    // From `open` until the badge is hidden. Set before the window shows, whose own
+    // visibility reaches bindings only later, so that its first picture has the time.
+    property bool onScreen: false
     // One ring file per five minutes of countdown, named by its minutes in three digits.
     readonly property url ringSource: "qrc:/image/lottie/floatingwindow_%1min.json".arg(SereloUtilsJS.padZeroStart(SystemContext.startCountDownTime / 60000, 3))
 
@@ -24,6 +28,7 @@ ApplicationWindow {
         if (!SystemContext.floatingWindowEnable || !isShowWindow || !SereloController.isRunning)
             return;
         setPoistion(1.56, 5.55);
+        onScreen = true;
         show();
         ring.startMarker = SystemContext.startCountDownTime - SereloController.countDownTime;
         ring.start();
@@ -50,6 +55,10 @@ ApplicationWindow {
     flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     transientParent: null
     color: "transparent"
+    onVisibleChanged: {
+        if (!visible)
+            onScreen = false;
+    }
     onSereloStatusChanged: {
         if (sereloStatus === SereloController.StatusReady)
             isShowWindow = true;
@@ -119,6 +128,9 @@ ApplicationWindow {
             originSource: badge.ringSource
             loops: 1
             running: false
+            // The ring files have one frame a second: ticking more often finds no new
+            // frame and only wakes the program.
+            frameRate: 1
         }
 
         GeneralLabel {
@@ -132,8 +144,21 @@ ApplicationWindow {
             font.pixelSize: 18
             font.bold: true
             color: Theme.floatingWindowTextColor
-            text: badge.sereloStatus === SereloController.StatusReady ? "00:00" : SereloController.displayCountDownTimeHour + ":" + SereloController.displayCountDownTimeMinute
+            // Laid out only while the badge shows; shown again, it reads the time at once.
+            text: !badge.onScreen ? "" : badge.sereloStatus === SereloController.StatusReady ? "00:00" : SereloController.displayCountDownTimeHour + ":" + SereloController.displayCountDownTimeMinute
         }
+    }
+
+    // The ring steps with the time label: each second of the countdown puts the ring on
+    // the frame of the time that has passed, so that the label and the ring change in
+    // one picture of the badge and not in two.
+    Connections {
+        function onCountDownTimeChanged() {
+            if (badge.visible && ring.playbackState === LottieAnimation.PlayingState)
+                ring.seek(SystemContext.startCountDownTime - SereloController.countDownTime);
+        }
+
+        target: SereloController
     }
 
     GeneralButton {
