@@ -230,6 +230,10 @@ ApplicationWindow {
         anchors.fill: parent
         radius: 30
         color: Theme.primaryColorVariant150
+        // Cut to its outline, the window shows the fill of its own colour under the edge:
+        // smoothing it would blend the colour with itself. Unsmoothed it is opaque, which
+        // spares a blended pass over the whole window in every frame.
+        antialiasing: !shape.active
 
         // A click on nothing in particular takes the focus from an edit field.
         MouseArea {

@@ -84,6 +84,9 @@ QRegion SrWindowShape::roundedRegion(const QRectF &rect, qreal radius)
     const qreal r = qBound<qreal>(0, radius, qMin(rect.width(), rect.height()) / 2);
     const int firstRow = qFloor(rect.top());
     const int lastRow = qCeil(rect.bottom());
+    // Rows of the same span join into one band: the straight sides between the corners
+    // are one rectangle, so the region stays small however tall the outline is.
+    QRect band;
     for (int row = firstRow; row < lastRow; ++row) {
         const qreal centre = row + 0.5;
         if (centre < rect.top() || centre > rect.bottom())
@@ -95,26 +98,49 @@ QRegion SrWindowShape::roundedRegion(const QRectF &rect, qreal radius)
             inset = r - std::sqrt(qMax<qreal>(0, r * r - fromCornerCentre * fromCornerCentre));
         const int first = qCeil(rect.left() + inset - 0.5);
         const int last = qFloor(rect.right() - inset - 0.5);
-        if (last >= first)
-            region += QRect(first, row, last - first + 1, 1);
+        if (last < first)
+            continue;
+        const QRect span(first, row, last - first + 1, 1);
+        if (band.left() == span.left() && band.right() == span.right() && band.bottom() + 1 == row) {
+            band.setBottom(row);
+        } else {
+            region += band;
+            band = span;
+        }
     }
-    return region;
+    return region += band;
+}
+
+QList<SrWindowShape::OutlinePiece> SrWindowShape::outlinePieces() const
+{
+    QList<OutlinePiece> pieces;
+    for (const QQuickItem *item : m_outline) {
+        if (!item || !item->isVisible() || item->opacity() <= 0)
+            continue;
+        pieces.append({item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+                       item->property("radius").toReal(), bareBorderWidth(item)});
+    }
+    return pieces;
 }
 
 QRegion SrWindowShape::outlineRegion() const
 {
+    // Asked twice a frame: the region is built again only once an item moved or changed.
+    const QList<OutlinePiece> pieces = outlinePieces();
+    if (pieces == m_outlinePieces)
+        return m_outlineRegion;
     QRegion region;
-    for (const QQuickItem *item : m_outline) {
-        if (!item || !item->isVisible() || item->opacity() <= 0)
-            continue;
-        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const qreal radius = item->property("radius").toReal();
-        const qreal border = bareBorderWidth(item);
-        QRegion shape = roundedRegion(rect, radius);
-        if (border > 0)
-            shape -= roundedRegion(rect.adjusted(border, border, -border, -border), qMax<qreal>(0, radius - border));
+    for (const OutlinePiece &piece : pieces) {
+        QRegion shape = roundedRegion(piece.rect, piece.radius);
+        if (piece.border > 0) {
+            const qreal border = piece.border;
+            shape -= roundedRegion(piece.rect.adjusted(border, border, -border, -border),
+                                   qMax<qreal>(0, piece.radius - border));
+        }
         region += shape;
     }
+    m_outlinePieces = pieces;
+    m_outlineRegion = region;
     return region;
 }
 

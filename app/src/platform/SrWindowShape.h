@@ -47,9 +47,22 @@ Q_SIGNALS:
     void activeChanged();
 
 private:
+    // Where a listed item stands in the window and how it is cut.
+    struct OutlinePiece
+    {
+        QRectF rect;
+        qreal radius = 0;
+        qreal border = 0;
+        bool operator==(const OutlinePiece &) const = default;
+    };
+    QList<OutlinePiece> outlinePieces() const;
+
     QPointer<QQuickWindow> m_window;
     QList<QQuickItem *> m_outline;
     QList<QMetaObject::Connection> m_windowConnections;
     QRegion m_applied;
+    // The last outline built and the items' places it was built from.
+    mutable QList<OutlinePiece> m_outlinePieces;
+    mutable QRegion m_outlineRegion;
     bool m_complete = false;
 };
