@@ -34,15 +34,17 @@ QByteArray homeLog(const SereluxTest::IsolatedHome &home)
 }
 
 // One run of the built program as a user starts it: the environment of the test (its home
-// folder, runtime folder and X server) and the simulated monitors given, two unless said.
-// Both output channels are kept.
+// folder, runtime folder and X server) and the simulated monitors given, two unless said,
+// with any further variables. Both output channels are kept.
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QString &monitors = QStringLiteral("sensors,lowblue"))
+    explicit ProgramRun(const QString &monitors = QStringLiteral("sensors,lowblue"),
+                        const QProcessEnvironment &variables = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SERELUX_SIMULATED_MONITORS"), monitors);
+        environment.insert(variables);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(SERELUX_PROGRAM), QStringList());
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void secondInstanceGivesUp();
     void startsAfterACrashedInstance();
     void startsWithoutTheMediaFramework();
+    void drawsOnItsRenderThreadsAlone();
 };
 
 void tst_ProgramRun::listsMonitorsIntoItsLog()
@@ -156,6 +159,40 @@ void tst_ProgramRun::startsWithoutTheMediaFramework()
     const QByteArray libraries = maps.readAll();
     QVERIFY(libraries.contains("libQt6Multimedia"));
     QVERIFY(!libraries.contains("libgstreamer"));
+}
+
+// A software rasteriser would wake a thread of its own per core for each frame of a
+// window that changes once a second; the program's frames are drawn by its render
+// threads, unless the user set the rasteriser's threads.
+void tst_ProgramRun::drawsOnItsRenderThreadsAlone()
+{
+    const auto rasteriserThreads = [](qint64 processId) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(processId));
+        int count = 0;
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("llvmpipe"))
+                ++count;
+        }
+        return count;
+    };
+    const auto homePageShown = [](ProgramRun &program) {
+        return QTest::qWaitFor([&] { return program.output().contains("Default audio output:"); }, StartTimeoutMs);
+    };
+    SereluxTest::IsolatedHome home;
+    storeConsent(home);
+
+    QProcessEnvironment usersChoice;
+    usersChoice.insert(QStringLiteral("LP_NUM_THREADS"), QStringLiteral("2"));
+    {
+        ProgramRun chosen(QStringLiteral("sensors"), usersChoice);
+        QVERIFY(homePageShown(chosen));
+        if (rasteriserThreads(chosen.process().processId()) == 0)
+            QSKIP("the X server's OpenGL is not rasterised by llvmpipe");
+    }
+    ProgramRun program(QStringLiteral("sensors"));
+    QVERIFY(homePageShown(program));
+    QCOMPARE(rasteriserThreads(program.process().processId()), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgramRun)
