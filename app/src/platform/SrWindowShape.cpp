@@ -108,7 +108,8 @@ QRegion SrWindowShape::roundedRegion(const QRectF &rect, qreal radius)
             band = span;
         }
     }
-    return region += band;
+    region += band;
+    return region;
 }
 
 QList<SrWindowShape::OutlinePiece> SrWindowShape::outlinePieces() const
