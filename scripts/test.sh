@@ -53,4 +53,11 @@ status=0
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
     ctest --output-on-failure --parallel "$jobs" "$@" || status=$?
 echo "$kind-tests $started $(date +%s)" >>"$phase_log"
+if [ "$status" -ne 0 ]; then
+  # A failed suite's log can run to thousands of lines; its failed checks and sanitizer
+  # reports are repeated here, at the end, where a truncated CI log still shows them.
+  echo "Failed checks:"
+  grep -E -A3 '^(FAIL!|XPASS) |ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|runtime error:' \
+      Testing/Temporary/LastTest.log || true
+fi
 exit "$status"
