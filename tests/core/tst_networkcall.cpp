@@ -551,6 +551,27 @@ private Q_SLOTS:
         QCOMPARE(outcome->calls.load(), calls);
     }
 
+    // The owner can go on its own thread while the request is being made, before the call
+    // watches it; the wait for the answer ends all the same.
+    void ownerGoneWhileTheRequestIsMade()
+    {
+        m_server.script("/held", stalledReply());
+        auto *owner = new QObject;
+        owner->moveToThread(networkThread());
+        auto call = QSharedPointer<HookedCall>::create(m_server.url(QStringLiteral("/held")), owner);
+        call->setRequestHook([owner](QNetworkAccessManager *manager, QNetworkRequest *request) {
+            delete owner;
+            return HookedCall::transferTimeout(4 * ReplyTimeoutMs)(manager, request);
+        });
+        const QWeakPointer<XNetworkCall> weak = call;
+        const OutcomePtr outcome = std::make_shared<Outcome>();
+        call->execute(recordData(outcome));
+        call.reset();
+
+        QTRY_VERIFY_WITH_TIMEOUT(weak.isNull(), ReplyTimeoutMs);
+        QCOMPARE(outcome->calls.load(), 0);
+    }
+
     void jsonForm_data()
     {
         QTest::addColumn<HttpReply>("script");

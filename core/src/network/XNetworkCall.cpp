@@ -215,6 +215,9 @@ void XNetworkCall::onJsonResponse(int code, const QString &message, const QJsonO
 void XNetworkCall::send(const DataCallback &callback)
 {
     m_abortRequested = false;
+    // Taken before the request leaves: the owner lives on its own thread and may go while
+    // the request is being made, before its going can be watched.
+    const bool answerAwaited = !m_owner.isNull();
     QNetworkAccessManager *manager = XNetworkContext::instance()->manager();
     QNetworkRequest request;
     QNetworkReply *reply = onNetworkRequest(manager, &request);
@@ -228,7 +231,7 @@ void XNetworkCall::send(const DataCallback &callback)
             return;
         }
     }
-    watchReply(reply, callback);
+    watchReply(reply, callback, answerAwaited);
 }
 
 QNetworkReply *XNetworkCall::sendStandardRequest(QNetworkAccessManager *manager, QNetworkRequest &request,
@@ -261,18 +264,22 @@ QNetworkReply *XNetworkCall::sendStandardRequest(QNetworkAccessManager *manager,
     return nullptr;
 }
 
-void XNetworkCall::watchReply(QNetworkReply *reply, const DataCallback &callback)
+void XNetworkCall::watchReply(QNetworkReply *reply, const DataCallback &callback, bool answerAwaited)
 {
     m_reply = reply;
-    if (QObject *owner = m_owner.data()) {
-        // Nobody is left to hear the answer: stop waiting for it.
-        QObject::connect(owner, &QObject::destroyed, reply, [reply] {
-            if (!reply->isFinished())
-                reply->abort();
-        });
-    }
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [self = sharedFromThis(), reply, callback] { self->onReplyFinished(reply, callback); });
+    if (!answerAwaited)
+        return;
+    // Nobody is left to hear the answer: stop waiting for it.
+    const auto stopWaiting = [reply] {
+        if (!reply->isFinished())
+            reply->abort();
+    };
+    if (QObject *owner = m_owner.data())
+        QObject::connect(owner, &QObject::destroyed, reply, stopWaiting);
+    else
+        stopWaiting();
 }
 
 void XNetworkCall::onReplyFinished(QNetworkReply *reply, const DataCallback &callback)

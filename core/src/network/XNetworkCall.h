@@ -98,7 +98,8 @@ private:
     void send(const DataCallback &callback);
     // Null, with the reason in failure, when the request cannot be built.
     QNetworkReply *sendStandardRequest(QNetworkAccessManager *manager, QNetworkRequest &request, QString &failure);
-    void watchReply(QNetworkReply *reply, const DataCallback &callback);
+    // Ends the wait for the reply once its owner has gone, when an answer was awaited.
+    void watchReply(QNetworkReply *reply, const DataCallback &callback, bool answerAwaited);
     void onReplyFinished(QNetworkReply *reply, const DataCallback &callback);
     Result readReply(QNetworkReply *reply) const;
     // Retries a timeout or hands the result on (owner's thread).
