@@ -53,11 +53,15 @@ status=0
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
     ctest --output-on-failure --parallel "$jobs" "$@" || status=$?
 echo "$kind-tests $started $(date +%s)" >>"$phase_log"
-if [ "$status" -ne 0 ]; then
+failed=Testing/Temporary/LastTestsFailed.log
+if [ "$status" -ne 0 ] && [ -f "$failed" ]; then
   # A failed suite's log can run to thousands of lines; its failed checks and sanitizer
   # reports are repeated here, at the end, where a truncated CI log still shows them.
+  # Only the failed suites' parts of CTest's log are read: some suites expect a report.
   echo "Failed checks:"
-  grep -E -A3 '^(FAIL!|XPASS) |ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|runtime error:' \
-      Testing/Temporary/LastTest.log || true
+  awk -F: 'NR == FNR { failed[$2] = 1; next }
+           /^[0-9]+\/[0-9]+ Testing: / { suite = $0; sub(/^[^:]*: /, "", suite) }
+           suite in failed' "$failed" Testing/Temporary/LastTest.log \
+    | grep -E -A3 '^(FAIL!|XPASS) |ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|runtime error:' || true
 fi
 exit "$status"
