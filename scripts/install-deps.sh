@@ -23,6 +23,8 @@ packages=(
   libssl-dev libudev-dev librlottie-dev zlib1g-dev libxcb1-dev libxcb-xfixes0-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # the self-update's power-cut test: an ext4 image mounted through a loop device
+  e2fsprogs mount
   # CPU seconds and peak memory of a CI run (scripts/ci-budget.sh)
   time
   # real clicks on the X server in the interface's desktop tests

@@ -1,12 +1,15 @@
 #include "PackageSigning.h"
+#include "PowerCutDisk.h"
 #include "TestFiles.h"
 #include "XPlatform.h"
 #include "XPlatform_p.h"
 #include "XRsaCipher.h"
 #include "XUpdateInstaller.h"
+#include "XUpdateStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <csignal>
 #include <unistd.h>
 
+using SereluxTest::PowerCutDisk;
 using SereluxTest::readFile;
 using SereluxTest::signFile;
 using SereluxTest::writeFile;
@@ -32,13 +36,48 @@ const QString Program = QStringLiteral("bin/Serelux");
 const QString AwkwardFolder = QStringLiteral("my apps 'q' $HOME `id`");
 const QString AwkwardFile = QStringLiteral("notes \"1\" 'a' $PATH.txt");
 
-// A program folder whose program, once started, notes that it runs.
-void makeProgramFolder(const QString &root, const QByteArray &version)
+const QString StartedFile = QStringLiteral("started");
+
+// A program folder whose program, once started, notes that it runs; libraries adds as
+// many files of some size beside it, each with the version in every line.
+void makeProgramFolder(const QString &root, const QByteArray &version, int libraries = 0)
 {
     const QString program = QDir(root).filePath(Program);
-    writeFile(program, "#!/bin/sh\necho " + version + " > started\n");
+    writeFile(program, "#!/bin/sh\necho " + version + " > " + StartedFile.toLatin1() + "\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeFile(QDir(root).filePath(AwkwardFile), version);
+    for (int library = 0; library < libraries; ++library) {
+        const QByteArray name = "lib/part" + QByteArray::number(library);
+        writeFile(QDir(root).filePath(QString::fromLatin1(name)), QByteArray(version + ' ' + name + '\n').repeated(100 * (library + 1)));
+    }
+}
+
+using ProgramFiles = QMap<QString, QByteArray>;
+
+// The content of every file of a program folder by its path inside, without what the
+// started program noted.
+ProgramFiles programFiles(const QString &root)
+{
+    ProgramFiles files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (name != StartedFile)
+            files.insert(name, readFile(path));
+    }
+    return files;
+}
+
+// "old" or "new" when the folder holds exactly that program, else what it holds.
+QByteArray versionOf(const ProgramFiles &files, const ProgramFiles &oldFiles, const ProgramFiles &newFiles)
+{
+    if (files == oldFiles)
+        return "old";
+    if (files == newFiles)
+        return "new";
+    const auto empty = std::count_if(files.cbegin(), files.cend(), [](const QByteArray &content) { return content.isEmpty(); });
+    return QByteArray::number(files.size()) + " files of neither version, " + QByteArray::number(empty) + " of them empty";
 }
 
 bool runTar(const QString &workingFolder, const QStringList &arguments)
@@ -105,7 +144,12 @@ private Q_SLOTS:
     void refusedPackage();
     void failedSwapLeavesTheOldProgram();
     void secondSwapPutsTheOldProgramBack();
+    void failedFinishLeavesNothingBehind_data();
+    void failedFinishLeavesNothingBehind();
     void interruptedInstallLeavesAProgram();
+    void powerCutLeavesAWholeProgram_data();
+    void powerCutLeavesAWholeProgram();
+    void staleStagingIsRemoved_data();
     void staleStagingIsRemoved();
     void updateWithoutKeyIsRefused();
 
@@ -115,9 +159,10 @@ private Q_SLOTS:
 private:
     QString packageOf(const QString &builtFolder, const QStringList &members = {QStringLiteral(".")});
     QString prepare(const QString &package);
-    QString signedPackage();
+    QString signedPackage(int libraries = 0);
     XUpdateInstaller installerFor(qint64 processId) const;
     QStringList stagingFolders() const;
+    QString stagingFolder() const;
     void verifyUntouched();
 
     XRsaCipherPtr m_key;
@@ -167,6 +212,13 @@ QStringList tst_PlatformUpdate::stagingFolders() const
         .entryList({QStringLiteral(".Serelux-update-*")}, QDir::Dirs | QDir::Hidden);
 }
 
+// The one staging folder there is.
+QString tst_PlatformUpdate::stagingFolder() const
+{
+    const QStringList staging = stagingFolders();
+    return staging.size() == 1 ? QFileInfo(m_root).absolutePath() + u'/' + staging.constFirst() : QString();
+}
+
 void tst_PlatformUpdate::verifyUntouched()
 {
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
@@ -175,10 +227,10 @@ void tst_PlatformUpdate::verifyUntouched()
     QCOMPARE(stagingFolders(), QStringList());
 }
 
-QString tst_PlatformUpdate::signedPackage()
+QString tst_PlatformUpdate::signedPackage(int libraries)
 {
     const QString built = m_base->filePath(QStringLiteral("built"));
-    makeProgramFolder(built, "new");
+    makeProgramFolder(built, "new", libraries);
     const QString package = packageOf(built);
     if (!writeFile(package + QStringLiteral(".sig"), signFile(package, m_key->toPEM(QString()))))
         return {};
@@ -191,9 +243,8 @@ void tst_PlatformUpdate::goodPackageInstalls()
     const QString script = installer.prepare(signedPackage());
     QCOMPARE(script, QDir(m_home).filePath(QStringLiteral("XAppUpdate.sh")));
     // The verified copy waits in a folder of this user's only, beside the installation.
-    const QStringList staging = stagingFolders();
-    QCOMPARE(staging.size(), 1);
-    const QFileInfo stagingInfo(QFileInfo(m_root).absolutePath() + u'/' + staging.constFirst());
+    const QFileInfo stagingInfo(stagingFolder());
+    QVERIFY(stagingInfo.isDir());
     QCOMPARE(stagingInfo.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
@@ -204,7 +255,11 @@ void tst_PlatformUpdate::goodPackageInstalls()
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
     QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
     QCOMPARE(stagingFolders(), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(QStringLiteral("started"))), QByteArray("new\n"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
+    // Run again by hand, the finished script has nothing left to do and keeps the previous version.
+    QCOMPARE(runScript(script), 0);
+    QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
 }
 
 void tst_PlatformUpdate::refusedPackage_data()
@@ -256,8 +311,7 @@ void tst_PlatformUpdate::failedSwapLeavesTheOldProgram()
     QVERIFY(!installer.prepare(signedPackage()).isEmpty());
 
     // The unpacked folder disappears before it is put in place.
-    const QString staging = QFileInfo(m_root).absolutePath() + u'/' + stagingFolders().constFirst();
-    QVERIFY(QDir(staging + QStringLiteral("/swap")).removeRecursively());
+    QVERIFY(QDir(stagingFolder() + QStringLiteral("/swap")).removeRecursively());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] can't put the update in place: ")));
     QVERIFY(!installer.swap());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
@@ -272,8 +326,38 @@ void tst_PlatformUpdate::secondSwapPutsTheOldProgramBack()
     QVERIFY(installer.swap());
     QVERIFY(installer.swap());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
-    XUpdateInstaller::removeStaleStaging(m_root);
+    XUpdateStaging::removeStale(m_root);
     QCOMPARE(stagingFolders(), QStringList());
+}
+
+void tst_PlatformUpdate::failedFinishLeavesNothingBehind_data()
+{
+    QTest::addColumn<bool>("swapFolderGone");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("the update cannot be put in place") << true << "can't put the update in place: ";
+    QTest::newRow("the script does not start") << false << "can't start update script: ";
+}
+
+void tst_PlatformUpdate::failedFinishLeavesNothingBehind()
+{
+    QFETCH(bool, swapFolderGone);
+    QFETCH(QString, warning);
+    XUpdateInstaller installer = installerFor(endedProcess());
+    const QString script = installer.prepare(signedPackage());
+    QVERIFY(!script.isEmpty());
+    if (swapFolderGone)
+        QVERIFY(QDir(stagingFolder() + QStringLiteral("/swap")).removeRecursively());
+
+    bool started = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] ") + QRegularExpression::escape(warning)));
+    QVERIFY(!installer.finish(script, [&started](const QString &) {
+        started = true;
+        return false;
+    }));
+    QCOMPARE(started, !swapFolderGone);
+    // Run by hand, a script left behind would move the folders of an update that did not happen.
+    verifyUntouched();
+    QVERIFY(QFileInfo(QDir(m_root).filePath(Program)).isExecutable());
 }
 
 void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
@@ -290,7 +374,7 @@ void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
     const auto freshInstallation = [&] {
         QDir(m_root).removeRecursively();
         QDir(m_root + QStringLiteral(".previous")).removeRecursively();
-        XUpdateInstaller::removeStaleStaging(m_root);
+        XUpdateStaging::removeStale(m_root);
         return QDir().mkpath(m_root)
             && runTar(m_root, {QStringLiteral("-xf"), m_base->filePath(QStringLiteral("old.tar")),
                                QStringLiteral("--strip-components=1")});
@@ -328,27 +412,99 @@ void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
         QVERIFY2(version == "old" || version == "new",
                  qPrintable(QStringLiteral("killed after %1 ms: \"%2\"").arg(lengthMs * trial / Trials).arg(QString::fromLatin1(version))));
         QVERIFY(QFileInfo(QDir(m_root).filePath(Program)).isExecutable());
-        XUpdateInstaller::removeStaleStaging(m_root);
+        XUpdateStaging::removeStale(m_root);
         QCOMPARE(stagingFolders(), QStringList());
     }
 }
 
+void tst_PlatformUpdate::powerCutLeavesAWholeProgram_data()
+{
+    QTest::addColumn<QString>("lastStep");
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("staged") << "prepare" << QByteArray("old");
+    QTest::newRow("put in place") << "swap" << QByteArray("new");
+    QTest::newRow("finished by the script") << "script" << QByteArray("new");
+}
+
+void tst_PlatformUpdate::powerCutLeavesAWholeProgram()
+{
+    QFETCH(QString, lastStep);
+    QFETCH(QByteArray, version);
+    PowerCutDisk disk(m_base->path());
+    if (const QString unavailable = disk.mount(); !unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("a power cut needs root and a loop-mounted file system: ") + unavailable));
+    constexpr int Libraries = 40;
+    m_root = disk.mountPoint() + u'/' + AwkwardFolder + QStringLiteral("/Serelux");
+    makeProgramFolder(m_root, "old", Libraries);
+    const ProgramFiles oldFiles = programFiles(m_root);
+    // An installed program has long been on the disk.
+    QVERIFY(disk.flush());
+    const QString package = signedPackage(Libraries);
+    const ProgramFiles newFiles = programFiles(m_base->filePath(QStringLiteral("built")));
+
+    XUpdateInstaller installer = installerFor(endedProcess());
+    const QString script = installer.prepare(package);
+    QVERIFY(!script.isEmpty());
+    if (lastStep != u"prepare")
+        QVERIFY(installer.swap());
+    if (lastStep == u"script") {
+        QCOMPARE(runScript(script), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
+    }
+    QVERIFY(disk.cutPower());
+    QCOMPARE(disk.remount(), QString());
+
+    QCOMPARE(versionOf(programFiles(m_root), oldFiles, newFiles), version);
+    if (lastStep == u"script")
+        QCOMPARE(versionOf(programFiles(m_root + QStringLiteral(".previous")), oldFiles, newFiles), QByteArray("old"));
+}
+
+void tst_PlatformUpdate::staleStagingIsRemoved_data()
+{
+    QTest::addColumn<QString>("folderName");
+    // An installation beside it whose staging folders the name, read as a wildcard
+    // pattern, would take for its own.
+    QTest::addColumn<QString>("neighbourName");
+    QTest::newRow("plain") << "Serelux" << "Other";
+    QTest::newRow("brackets") << "Serelux [beta]" << "Serelux b";
+    QTest::newRow("star") << "Serelux*" << "Serelux-old";
+    QTest::newRow("question mark") << "Serelux?" << "Serelux2";
+    QTest::newRow("spaces") << "my Serelux 1.3" << "my Serelux 1.2";
+}
+
 void tst_PlatformUpdate::staleStagingIsRemoved()
 {
-    const QString parent = QFileInfo(m_root).absolutePath();
-    const QString stale = parent + QStringLiteral("/.Serelux-update-a1B2c3");
-    QVERIFY(QDir().mkpath(stale + QStringLiteral("/swap/bin")));
-    // Only this installation's staging folders go: not another program's, not a link's target.
-    const QString other = parent + QStringLiteral("/.Other-update-a1B2c3");
-    QVERIFY(QDir().mkpath(other));
+    QFETCH(QString, folderName);
+    QFETCH(QString, neighbourName);
+    const QString parent = m_base->filePath(QStringLiteral("apps"));
+    m_root = parent + u'/' + folderName;
+    makeProgramFolder(m_root, "old");
+    const QString prefix = parent + QStringLiteral("/.") + folderName + QStringLiteral("-update-");
+
+    // What interrupted installations leave: a staging folder with part of an update in
+    // it, and an empty one made just before the installation was cut short.
+    QString error;
+    const QString stale = XUpdateStaging::create(m_root, &error);
+    QVERIFY2(!stale.isEmpty(), qPrintable(error));
+    makeProgramFolder(stale + QStringLiteral("/swap"), "new");
+    QVERIFY(QDir().mkdir(prefix + QStringLiteral("q1W2e3")));
+    // Not this installation's: the neighbour's staging folder, the user's own folder
+    // named alike, the target of a link named alike.
+    const QString neighbours = XUpdateStaging::create(parent + u'/' + neighbourName, &error);
+    QVERIFY2(!neighbours.isEmpty(), qPrintable(error));
+    const QString usersOwn = prefix + QStringLiteral("backup");
+    QVERIFY(writeFile(usersOwn + QStringLiteral("/kept"), "kept"));
     const QString outside = m_base->filePath(QStringLiteral("outside"));
     QVERIFY(writeFile(outside + QStringLiteral("/kept"), "kept"));
-    QVERIFY(QFile::link(outside, parent + QStringLiteral("/.Serelux-update-z9Y8x7")));
+    QVERIFY(QFile::link(outside, prefix + QStringLiteral("z9Y8x7")));
 
-    XUpdateInstaller::removeStaleStaging(m_root);
-    QCOMPARE(stagingFolders(), QStringList());
-    QVERIFY(QFileInfo::exists(other));
+    XUpdateStaging::removeStale(m_root);
+    QStringList expected{folderName, QFileInfo(neighbours).fileName(), QFileInfo(usersOwn).fileName()};
+    expected.sort();
+    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name), expected);
+    QCOMPARE(readFile(usersOwn + QStringLiteral("/kept")), QByteArray("kept"));
     QCOMPARE(readFile(outside + QStringLiteral("/kept")), QByteArray("kept"));
+    QVERIFY(QFileInfo::exists(QDir(neighbours).filePath(QString::fromLatin1(XUpdateStaging::MarkerName))));
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
 }
 

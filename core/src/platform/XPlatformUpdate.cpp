@@ -5,6 +5,7 @@
 #include "XEnvironment.h"
 #include "XPackageSignature.h"
 #include "XUpdateInstaller.h"
+#include "XUpdateStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,24 +32,16 @@ bool XPlatform::installApplicationUpdate(const QString &packagePath, const QStri
                                 QCoreApplication::applicationPid()},
                                XPackageSignature::updatePublicKey());
     const QString script = installer.prepare(packagePath);
-    if (script.isEmpty())
+    if (script.isEmpty()
+        || !installer.finish(script, [&home](const QString &path) {
+               return QProcess::startDetached(QStringLiteral("/bin/sh"), {path}, home);
+           }))
         return false;
-    if (!installer.swap()) {
-        XUpdateInstaller::removeStaleStaging(root);
-        return false;
-    }
-    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), {script}, home)) {
-        qWarning() << "[FAIL] can't start update script:" << script;
-        // Without the script nobody finishes the update: the running program's folder goes back.
-        if (installer.swap())
-            XUpdateInstaller::removeStaleStaging(root);
-        return false;
-    }
     QCoreApplication::quit();
     return true;
 }
 
 void XPlatform::removeStaleUpdateFiles()
 {
-    XUpdateInstaller::removeStaleStaging(installRoot());
+    XUpdateStaging::removeStale(installRoot());
 }

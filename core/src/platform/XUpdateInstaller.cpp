@@ -1,14 +1,15 @@
 #include "XUpdateInstaller.h"
 
 #include "PX.h"
+#include "XDiskFlush.h"
 #include "XPackageSignature.h"
+#include "XUpdateStaging.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtDebug>
 
 #include <cerrno>
@@ -24,12 +25,6 @@ constexpr int ProgramEndWaitSeconds = 120;
 // Inside the staging folder: the unpacked update, which trades places with the
 // installed folder and so holds the old program once the update is in place.
 constexpr char SwapFolderName[] = "swap";
-
-// The staging folders of one installation: hidden, beside it, named after it.
-QString stagingPattern(const QFileInfo &root)
-{
-    return QStringLiteral(".") + root.fileName() + QStringLiteral("-update-");
-}
 
 // One word for /bin/sh that stands for the text exactly: single quotes keep
 // everything literal, and a single quote itself is closed, escaped and reopened.
@@ -91,31 +86,40 @@ XUpdateInstaller::XUpdateInstaller(Target target, QByteArray publicKeyPem)
 
 QString XUpdateInstaller::prepare(const QString &packagePath)
 {
-    // Beside the installation, so that the swap is a rename on one file system;
-    // QTemporaryDir makes it readable by this user only.
-    const QFileInfo root(m_target.installRoot);
-    removeStaleStaging(m_target.installRoot);
-    QTemporaryDir staging(root.absolutePath() + u'/' + stagingPattern(root) + QStringLiteral("XXXXXX"));
-    if (!staging.isValid()) {
-        qWarning() << "[FAIL] can't stage update package:" << packagePath << staging.errorString();
+    // Beside the installation, so that the swap is a rename on one file system.
+    XUpdateStaging::removeStale(m_target.installRoot);
+    QString error;
+    const QString staging = XUpdateStaging::create(m_target.installRoot, &error);
+    if (staging.isEmpty()) {
+        qWarning() << "[FAIL] can't stage update package:" << packagePath << error;
         return {};
     }
-    const QString failure = unpackVerified(packagePath, staging.path());
-    if (!failure.isEmpty()) {
+    if (const QString failure = unpackVerified(packagePath, staging); !failure.isEmpty()) {
         qWarning() << "[FAIL] update package refused:" << packagePath << failure;
+        XUpdateStaging::remove(staging);
+        return {};
+    }
+    // The swap must not reach the disk before the files it puts in place.
+    const QString parent = QFileInfo(m_target.installRoot).absolutePath();
+    QString failure = XDiskFlush::flushTree(staging);
+    if (failure.isEmpty())
+        failure = XDiskFlush::flushFolder(parent);
+    if (!failure.isEmpty()) {
+        qWarning() << "[FAIL] can't stage update package:" << packagePath << failure;
+        XUpdateStaging::remove(staging);
         return {};
     }
 
-    m_stagingFolder = staging.path();
+    m_stagingFolder = staging;
     const QString scriptPath = QDir(m_target.scriptFolder).filePath(QString::fromLatin1(ScriptName));
     // An older script must not survive a failed write, or it could be started instead.
     QFile::remove(scriptPath);
     if (!PX::saveData(scriptPath, script().toUtf8())) {
+        XUpdateStaging::remove(staging);
         m_stagingFolder.clear();
         return {};
     }
-    staging.setAutoRemove(false); // the script removes it once done
-    return scriptPath;
+    return scriptPath; // the script removes the staging folder once done
 }
 
 bool XUpdateInstaller::swap() const
@@ -129,20 +133,31 @@ bool XUpdateInstaller::swap() const
                    << (m_stagingFolder.isEmpty() ? QStringLiteral("nothing prepared") : QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    // What follows (the script's moves, the new program's start) must not reach the disk
+    // before the rename. Both folders are whole on the disk already, so a flush that
+    // fails only leaves open which of them a power loss would keep in place.
+    const QString parent = QFileInfo(m_target.installRoot).absolutePath();
+    for (const QString &folder : {parent, m_stagingFolder}) {
+        if (const QString failure = XDiskFlush::flushFolder(folder); !failure.isEmpty())
+            qWarning() << "update put in place, not yet on the disk:" << failure;
+    }
     return true;
 }
 
-void XUpdateInstaller::removeStaleStaging(const QString &installRoot)
+bool XUpdateInstaller::finish(const QString &scriptPath, const ScriptStarter &startScript)
 {
-    const QFileInfo root(QDir::cleanPath(QFileInfo(installRoot).absoluteFilePath()));
-    const QString pattern = stagingPattern(root) + QStringLiteral("??????");
-    const QFileInfoList stale = QDir(root.absolutePath())
-                                    .entryInfoList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &folder : stale) {
-        // A link of that name leads elsewhere: it is removed, never followed.
-        if (folder.isSymLink() ? !QFile::remove(folder.filePath()) : !QDir(folder.filePath()).removeRecursively())
-            qWarning() << "[FAIL] can't remove stale update folder:" << folder.filePath();
-    }
+    const bool swapped = swap();
+    if (swapped && startScript(scriptPath))
+        return true;
+    if (swapped)
+        qWarning() << "[FAIL] can't start update script:" << scriptPath;
+    // Left behind, the script would move folders of an installation that did not happen.
+    QFile::remove(scriptPath);
+    // Without the script nobody finishes the update: the running program's folder goes back.
+    if (!swapped || swap())
+        XUpdateStaging::remove(m_stagingFolder);
+    m_stagingFolder.clear();
+    return false;
 }
 
 QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QString &stagingFolder) const
@@ -191,6 +206,9 @@ QString XUpdateInstaller::script() const
                "previous=%3\n"
                "staging=%4\n"
                "program=%5\n"
+               "parent=%8\n"
+               "# Run again once done, or for an update that was not put in place, it has nothing to finish.\n"
+               "[ -d \"$old\" ] || exit 0\n"
                "waited=0\n"
                "while kill -0 %6 2>/dev/null; do\n"
                "    waited=$((waited + 1))\n"
@@ -200,11 +218,13 @@ QString XUpdateInstaller::script() const
                "rm -rf \"$previous\"\n"
                "mv \"$old\" \"$previous\"\n"
                "rm -rf \"$staging\"\n"
+               "# The moves reach the disk before the new program starts; a sync that takes no folder flushes all.\n"
+               "sync \"$parent\" 2>/dev/null || sync 2>/dev/null\n"
                "# A program that outlived the wait still holds the instance lock: the next start is the new one.\n"
                "kill -0 %6 2>/dev/null && exit 1\n"
                "(cd \"$root\" && exec \"$program\") </dev/null >/dev/null 2>&1 &\n")
         .arg(shellWord(root), shellWord(QDir(m_stagingFolder).filePath(QString::fromLatin1(SwapFolderName))),
              shellWord(root + QString::fromLatin1(PreviousSuffix)), shellWord(m_stagingFolder),
              shellWord(QDir(root).filePath(m_target.program)), QString::number(m_target.processId),
-             QString::number(ProgramEndWaitSeconds));
+             QString::number(ProgramEndWaitSeconds), shellWord(QFileInfo(root).absolutePath()));
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Replaces an installed program folder by an update package: a .tar.gz of the whole
 // folder with a detached signature beside it (XPackageSignature).
 //
@@ -12,9 +14,10 @@
 // that same copy is verified and unpacked, so nothing can swap it between the check
 // and the use. The unpacked folder then trades places with the installed one in a
 // single rename, so that whatever ends the process (a kill, a power loss) the program
-// folder holds either the old or the new program, never neither. A generated /bin/sh
-// script waits for the running program to end, keeps the old folder beside the
-// installation, removes the staging folder and starts the new program.
+// folder holds either the old or the new program, never neither; the unpacked files are
+// on the disk before that rename, and the rename is before anything follows it. A
+// generated /bin/sh script waits for the running program to end, keeps the old folder
+// beside the installation, removes the staging folder and starts the new program.
 class MOVREL_EXPORT XUpdateInstaller
 {
 public:
@@ -30,6 +33,9 @@ public:
     // Beside the installation, the folder it had before the last update.
     static constexpr char PreviousSuffix[] = ".previous";
 
+    // Starts the script that prepare() wrote; true when it runs.
+    using ScriptStarter = std::function<bool(const QString &scriptPath)>;
+
     XUpdateInstaller(Target target, QByteArray publicKeyPem);
 
     // Verifies and unpacks the package and writes the script that finishes the
@@ -39,9 +45,11 @@ public:
     // Puts the prepared folder in place of the installed one; called again, puts the
     // installed one back. False after a "[FAIL]" warning, with nothing moved.
     bool swap() const;
-
-    // Staging folders that an interrupted preparation left beside the installation.
-    static void removeStaleStaging(const QString &installRoot);
+    // Puts the prepared folder in place and starts the script. False after a "[FAIL]"
+    // warning, with the installed program as it was and neither the script nor the
+    // staging folder left; should putting the installed one back fail too, the update
+    // stays in place and the old program in the staging folder.
+    bool finish(const QString &scriptPath, const ScriptStarter &startScript);
 
 private:
     QString unpackVerified(const QString &packagePath, const QString &stagingFolder) const;
