@@ -10,6 +10,7 @@
 // programs are installed, for figures that mean something.
 #include "PackageSigning.h"
 #include "RatioReport.h"
+#include "RunTool.h"
 #include "XDiskFlush.h"
 #include "XRsaCipher.h"
 #include "XUpdateInstaller.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -43,9 +43,7 @@ struct Fixture
 
 bool runTar(const QStringList &arguments)
 {
-    QProcess tar;
-    tar.start(QStringLiteral("tar"), arguments);
-    return tar.waitForFinished(120000) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
+    return SereluxTest::runTool(QStringLiteral("tar"), arguments).isEmpty();
 }
 
 // Compressible about as a program's binaries are: half of every block repeats.

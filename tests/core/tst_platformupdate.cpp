@@ -1,5 +1,6 @@
 #include "PackageSigning.h"
 #include "PowerCutDisk.h"
+#include "RunTool.h"
 #include "TestFiles.h"
 #include "XPlatform.h"
 #include "XPlatform_p.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -82,10 +84,7 @@ QByteArray versionOf(const ProgramFiles &files, const ProgramFiles &oldFiles, co
 
 bool runTar(const QString &workingFolder, const QStringList &arguments)
 {
-    QProcess tar;
-    tar.setWorkingDirectory(workingFolder);
-    tar.start(QStringLiteral("tar"), arguments);
-    return tar.waitForFinished(60000) && tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0;
+    return SereluxTest::runTool(QStringLiteral("tar"), arguments, workingFolder).isEmpty();
 }
 
 // The id of a process that has already ended.

@@ -1,9 +1,10 @@
 #include "PowerCutDisk.h"
 
+#include "RunTool.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 #include <cerrno>
@@ -24,24 +25,11 @@ constexpr unsigned long Ext4ShutdownRequest = _IOR('X', 125, __u32);
 constexpr __u32 Ext4ShutdownWithoutLogFlush = 0x2;
 
 constexpr qint64 ImageBytes = 64 * 1024 * 1024;
-constexpr int ToolTimeoutMs = 60000;
 constexpr int BusyWaitMs = 10000;
 
 QString systemError(const QString &what)
 {
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Empty when the tool ran and succeeded, else what it said.
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForStarted() || !tool.waitForFinished(ToolTimeoutMs))
-        return program + QStringLiteral(" did not run: ") + tool.errorString();
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(tool.readAllStandardError().trimmed());
-    return {};
 }
 
 // Mounts made from now on are this process's own and end with it.
