@@ -2,9 +2,9 @@
 // shipped program's size (305 files, 25 MB) is packed and signed once; then, in one run:
 //   - the installation's preparation as the program runs it (copy, signature check,
 //     unpack, flush, script), with the staging folder removed between iterations;
-//   - the unpack alone, the unpack followed by the per-file flush the installation
-//     uses, and the unpack followed by a flush of the whole file system (syncfs), the
-//     obvious alternative.
+//   - the unpack alone, the unpack followed by the flush the installation uses (one
+//     flush of the file system, syncfs), and the unpack followed by the obvious
+//     alternative, an fsync() of each file and folder.
 // The disk is flushed between iterations, so that each flush writes only its own files.
 // It works in a temporary folder on the file system of TMPDIR: run it there, where
 // programs are installed, for figures that mean something.
@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -147,28 +148,36 @@ void unpackOnly(benchmark::State &state)
     timedAlone(state, "unpack", unpack, removeUnpacked);
 }
 
-void unpackAndFlushEachFile(benchmark::State &state)
-{
-    timedAlone(
-        state, "unpack + flush each file",
-        [] {
-            unpack();
-            if (!XDiskFlush::flushTree(unpackTarget()).isEmpty())
-                std::exit(1);
-        },
-        removeUnpacked);
-}
-
 void unpackAndFlushFileSystem(benchmark::State &state)
 {
     timedAlone(
         state, "unpack + syncfs",
         [] {
             unpack();
-            const int fd = ::open(QFile::encodeName(unpackTarget()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0 || ::syncfs(fd) != 0)
+            if (!XDiskFlush::flushFileSystem(unpackTarget()).isEmpty())
                 std::exit(1);
-            ::close(fd);
+        },
+        removeUnpacked);
+}
+
+void fsyncOrExit(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        std::exit(1);
+    ::close(fd);
+}
+
+void unpackAndFlushEachFile(benchmark::State &state)
+{
+    timedAlone(
+        state, "unpack + fsync each",
+        [] {
+            unpack();
+            QDirIterator it(unpackTarget(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                fsyncOrExit(it.next());
+            fsyncOrExit(unpackTarget());
         },
         removeUnpacked);
 }
@@ -177,8 +186,8 @@ void unpackAndFlushFileSystem(benchmark::State &state)
 
 BENCHMARK(installPreparation)->Iterations(Iterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(unpackOnly)->Iterations(Iterations)->Unit(benchmark::kMillisecond);
-BENCHMARK(unpackAndFlushEachFile)->Iterations(Iterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(unpackAndFlushFileSystem)->Iterations(Iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(unpackAndFlushEachFile)->Iterations(Iterations)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -187,12 +196,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto &timings = SereluxBench::timings();
-    if (timings.count("prepare") && timings.count("unpack") && timings.count("unpack + flush each file")) {
-        const double flush = timings.at("unpack + flush each file") - timings.at("unpack");
+    if (timings.count("prepare") && timings.count("unpack") && timings.count("unpack + syncfs")) {
+        const double flush = timings.at("unpack + syncfs") - timings.at("unpack");
         std::printf("%-40s %8.1f ms\n", "install preparation (flushed)", timings.at("prepare") * 1e3);
         std::printf("%-40s %8.1f ms (%.0f %% of the preparation)\n", "of which the flush", flush * 1e3,
                     100 * flush / timings.at("prepare"));
     }
-    SereluxBench::printRatio("ratio flush each file/syncfs", "unpack + flush each file", "unpack + syncfs");
+    SereluxBench::printRatio("ratio fsync each/syncfs", "unpack + fsync each", "unpack + syncfs");
     return 0;
 }

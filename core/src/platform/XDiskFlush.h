@@ -12,9 +12,9 @@ class MOVREL_EXPORT XDiskFlush
 public:
     XDiskFlush() = delete;
 
-    // Every file and folder below root, and root itself. Links are not followed: their
-    // entries reach the disk with their folders. Empty on success, else what failed.
-    static QString flushTree(const QString &root);
+    // Everything written to the file system that holds path: the data of its files and
+    // the entries of its folders. Empty on success, else what failed.
+    static QString flushFileSystem(const QString &path);
     // The entries of one folder (names added, removed or renamed in it).
     static QString flushFolder(const QString &folder);
 };

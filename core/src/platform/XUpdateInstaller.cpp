@@ -99,12 +99,11 @@ QString XUpdateInstaller::prepare(const QString &packagePath)
         XUpdateStaging::remove(staging);
         return {};
     }
-    // The swap must not reach the disk before the files it puts in place.
-    const QString parent = QFileInfo(m_target.installRoot).absolutePath();
-    QString failure = XDiskFlush::flushTree(staging);
-    if (failure.isEmpty())
-        failure = XDiskFlush::flushFolder(parent);
-    if (!failure.isEmpty()) {
+    // The swap must not reach the disk before the files it puts in place. One flush of
+    // the file system writes them all with their folders, the staging folder's entry
+    // beside the installation included; an fsync() of each file would cost the disk a
+    // cache flush each, several times the time under load (bench_updateflush).
+    if (const QString failure = XDiskFlush::flushFileSystem(staging); !failure.isEmpty()) {
         qWarning() << "[FAIL] can't stage update package:" << packagePath << failure;
         XUpdateStaging::remove(staging);
         return {};
