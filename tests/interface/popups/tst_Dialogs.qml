@@ -52,13 +52,11 @@ TestCase {
     }
 
     function cleanup() {
-        for (const loader of PopupDriver.loaders(actions))
-            loader.close()
-        settle()
-        verify(!PopupDriver.anyLoaded(actions))
+        const stuck = PopupDriver.releaseAll(actions)
         SystemContext.breakTime = storedBreakTime
         SystemContext.screenGoalTime = storedGoal
         SereloSyncOSDTimer.stop()
+        compare(stuck, 0, "every dialog is released after it closed")
     }
 
     function openQuiz() {
