@@ -81,7 +81,7 @@ TestCase {
         TestClock.advance(999, 100)
         verify(!submit.enabled, "held for a second")
         TestClock.advance(1)
-        tryVerify(() => field.text === "" && submit.enabled, 5000)
+        verify(field.text === "" && submit.enabled, "the field is empty and free again")
         PopupDriver.activate(test)
         verify(field.activeFocus, "the field takes the keyboard again")
         compare(recorder.callsOf("sereloControl"), [[SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "mainwindow",
