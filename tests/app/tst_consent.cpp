@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 
 using SereluxTest::HttpReply;
@@ -22,10 +23,11 @@ using SereluxTest::ScriptedHttpServer;
 
 namespace {
 
-// The rows share CTest's 300 s. Each has this long for all it waits for, generous for a
-// sanitizer build of the program starting on a loaded machine; a row that fails at a wait
-// still ends inside the limit, with the line of that wait.
-constexpr int RowTimeMs = 40000;
+// What the rows may wait for in all, inside CTest's 300 s for the suite: a sanitizer build
+// of the program starts six times, on a loaded machine in half a minute each.
+constexpr int SuiteTimeMs = 270000;
+// A killed program is gone at once.
+constexpr int KillTimeoutMs = 10000;
 
 const QByteArray GeolocationPath = "/geo";
 const QByteArray AnalyticsPath = "/matomo.php";
@@ -133,7 +135,7 @@ public:
     ~ProgramRun()
     {
         m_process.kill();
-        m_process.waitForFinished(RowTimeMs);
+        m_process.waitForFinished(KillTimeoutMs);
     }
 
     ProgramRun(const ProgramRun &) = delete;
@@ -180,10 +182,13 @@ private:
 
     ScriptedHttpServer m_server;
     qsizetype m_runStart = 0;
+    QDeadlineTimer m_suiteTime;
+    int m_rowsLeft = 0;
 };
 
 void tst_Consent::initTestCase()
 {
+    m_suiteTime.setRemainingTime(SuiteTimeMs);
     QVERIFY(m_server.start());
     m_server.script(GeolocationPath, HttpReply{200, {{"Content-Type", "application/json"}},
                                                 R"({"countryCode":"US","country":"United States",)"
@@ -227,16 +232,20 @@ void tst_Consent::requestsAndFilesPerConsent_data()
     QVariantMap olderText = answered(true, gdpr - 1);
     olderText.insert(QStringLiteral("Analytics/uuid"), OwnIdentifier);
 
+    const auto row = [this](const char *tag) -> QTestData & {
+        ++m_rowsLeft;
+        return QTest::newRow(tag);
+    };
     // The licence page stays open.
-    QTest::newRow("unanswered") << QVariantMap() << QString() << false << ConsentOff << false << false << false;
-    QTest::newRow("refused") << answered(false, gdpr) << QString() << false << ConsentOff << true << false << false;
-    QTest::newRow("agreed") << answered(true, gdpr) << QString() << false << ConsentOn << true << true << true;
-    QTest::newRow("agreed, another program's identifier")
+    row("unanswered") << QVariantMap() << QString() << false << ConsentOff << false << false << false;
+    row("refused") << answered(false, gdpr) << QString() << false << ConsentOff << true << false << false;
+    row("agreed") << answered(true, gdpr) << QString() << false << ConsentOn << true << true << true;
+    row("agreed, another program's identifier")
         << answered(true, gdpr) << MakerIdentifier << false << ConsentOn << true << true << true;
-    QTest::newRow("withdrawn after hits were queued")
+    row("withdrawn after hits were queued")
         << withdrawn << QString() << true << ConsentOff << true << false << false;
     // The privacy page asks about the new text and stays open.
-    QTest::newRow("older text agreed") << olderText << QString() << true << ConsentHeld << false << false << false;
+    row("older text agreed") << olderText << QString() << true << ConsentHeld << false << false << false;
 }
 
 void tst_Consent::requestsAndFilesPerConsent()
@@ -268,9 +277,11 @@ void tst_Consent::requestsAndFilesPerConsent()
     }
     m_runStart = m_server.requests().size();
 
-    // Every wait of the row takes from the row's time. Unlike QTRY_*, which after a timed-out
-    // wait waits again to tell how long the condition would have taken.
-    const QDeadlineTimer rowTime(RowTimeMs);
+    // Every wait of the row takes from the row's share of what is left of the suite's time:
+    // a slow row takes what quicker ones left, and one that fails at a wait ends with that
+    // line, in time for the rows after it. (QTRY_* would wait again after a timed-out wait,
+    // to tell how long the condition took.)
+    const QDeadlineTimer rowTime(m_suiteTime.remainingTime() / std::max(m_rowsLeft--, 1));
     const auto waitFor = [&rowTime](const std::function<bool()> &condition) {
         return QTest::qWaitFor(condition, int(rowTime.remainingTime()));
     };
