@@ -14,6 +14,11 @@ function(serelux_test_environment variable gui)
         "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
         # No test may reach the machine's sound server, through Qt or through pactl.
         "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
+    if(NOT gui)
+        # Beside an X server the offscreen platform would draw through its GLX, and so
+        # through whatever graphics driver the machine has; these suites need none.
+        list(APPEND env "QT_QPA_OFFSCREEN_NO_GLX=1")
+    endif()
     set(${variable} "${env}" PARENT_SCOPE)
 endfunction()
 

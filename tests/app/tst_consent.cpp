@@ -3,11 +3,18 @@
 #include "ScriptedHttpServer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <functional>
 
 using SereluxTest::HttpReply;
 using SereluxTest::HttpRequest;
@@ -16,8 +23,11 @@ using SereluxTest::ScriptedHttpServer;
 
 namespace {
 
-// Generous: a sanitizer build of the program starting on a loaded machine.
-constexpr int RunTimeoutMs = 120000;
+// What the rows may wait for in all, inside CTest's 300 s for the suite: a sanitizer build
+// of the program starts six times, on a loaded machine in half a minute each.
+constexpr int SuiteTimeMs = 270000;
+// A killed program is gone at once.
+constexpr int KillTimeoutMs = 10000;
 
 const QByteArray GeolocationPath = "/geo";
 const QByteArray AnalyticsPath = "/matomo.php";
@@ -61,15 +71,32 @@ QStringList existing(const QStringList &files)
     return found;
 }
 
-QList<QUrlQuery> matomoHits(const IsolatedHome &home)
+// The hits the program keeps for a later upload, in the pending file and in the one being
+// uploaded; a line not yet ended by its line feed is still being written.
+QList<QUrlQuery> queuedMatomoHits(const IsolatedHome &home)
 {
-    QFile file(programHome(home) + QStringLiteral("/MatomoAnalytics.log"));
     QList<QUrlQuery> hits;
-    if (!file.open(QIODevice::ReadOnly))
-        return hits;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.isEmpty())
+    const QString log = programHome(home) + QStringLiteral("/MatomoAnalytics.log");
+    for (const QString &path : {QString(log + QStringLiteral(".old")), log}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QList<QByteArray> lines = file.readAll().split('\n');
+        lines.removeLast();
+        for (const QByteArray &line : std::as_const(lines))
             hits << QUrlQuery(QString::fromUtf8(line));
+    }
+    return hits;
+}
+
+// The hits of bulk uploads: each request body holds them as "?" and the hit's query.
+QList<QUrlQuery> uploadedHits(const QList<HttpRequest> &uploads)
+{
+    QList<QUrlQuery> hits;
+    for (const HttpRequest &upload : uploads) {
+        const QJsonArray requests = QJsonDocument::fromJson(upload.body).object().value(QStringLiteral("requests")).toArray();
+        for (const QJsonValue &request : requests)
+            hits << QUrlQuery(request.toString().mid(1));
     }
     return hits;
 }
@@ -108,7 +135,7 @@ public:
     ~ProgramRun()
     {
         m_process.kill();
-        m_process.waitForFinished(RunTimeoutMs);
+        m_process.waitForFinished(KillTimeoutMs);
     }
 
     ProgramRun(const ProgramRun &) = delete;
@@ -119,6 +146,16 @@ public:
         m_output += m_process.readAll();
         return m_output.contains(line);
     }
+
+    // Whether the program counts the network as reachable, by the last status it logged:
+    // only then does it upload hits and ask the region lookup's service.
+    bool networkReachable() const
+    {
+        const qsizetype at = m_output.lastIndexOf(NetworkStatusLine);
+        return m_output.mid(at + NetworkStatusLine.size()).startsWith("StatusAccessible");
+    }
+
+    static constexpr QByteArrayView NetworkStatusLine = "[NETWORK] status changed: ";
 
 private:
     QProcess m_process;
@@ -145,10 +182,13 @@ private:
 
     ScriptedHttpServer m_server;
     qsizetype m_runStart = 0;
+    QDeadlineTimer m_suiteTime;
+    int m_rowsLeft = 0;
 };
 
 void tst_Consent::initTestCase()
 {
+    m_suiteTime.setRemainingTime(SuiteTimeMs);
     QVERIFY(m_server.start());
     m_server.script(GeolocationPath, HttpReply{200, {{"Content-Type", "application/json"}},
                                                 R"({"countryCode":"US","country":"United States",)"
@@ -192,16 +232,20 @@ void tst_Consent::requestsAndFilesPerConsent_data()
     QVariantMap olderText = answered(true, gdpr - 1);
     olderText.insert(QStringLiteral("Analytics/uuid"), OwnIdentifier);
 
+    const auto row = [this](const char *tag) -> QTestData & {
+        ++m_rowsLeft;
+        return QTest::newRow(tag);
+    };
     // The licence page stays open.
-    QTest::newRow("unanswered") << QVariantMap() << QString() << false << ConsentOff << false << false << false;
-    QTest::newRow("refused") << answered(false, gdpr) << QString() << false << ConsentOff << true << false << false;
-    QTest::newRow("agreed") << answered(true, gdpr) << QString() << false << ConsentOn << true << true << true;
-    QTest::newRow("agreed, another program's identifier")
+    row("unanswered") << QVariantMap() << QString() << false << ConsentOff << false << false << false;
+    row("refused") << answered(false, gdpr) << QString() << false << ConsentOff << true << false << false;
+    row("agreed") << answered(true, gdpr) << QString() << false << ConsentOn << true << true << true;
+    row("agreed, another program's identifier")
         << answered(true, gdpr) << MakerIdentifier << false << ConsentOn << true << true << true;
-    QTest::newRow("withdrawn after hits were queued")
+    row("withdrawn after hits were queued")
         << withdrawn << QString() << true << ConsentOff << true << false << false;
     // The privacy page asks about the new text and stays open.
-    QTest::newRow("older text agreed") << olderText << QString() << true << ConsentHeld << false << false << false;
+    row("older text agreed") << olderText << QString() << true << ConsentHeld << false << false << false;
 }
 
 void tst_Consent::requestsAndFilesPerConsent()
@@ -233,30 +277,58 @@ void tst_Consent::requestsAndFilesPerConsent()
     }
     m_runStart = m_server.requests().size();
 
+    // Every wait of the row takes from the row's share of what is left of the suite's time:
+    // a slow row takes what quicker ones left, and one that fails at a wait ends with that
+    // line, in time for the rows after it. (QTRY_* would wait again after a timed-out wait,
+    // to tell how long the condition took.)
+    const QDeadlineTimer rowTime(m_suiteTime.remainingTime() / std::max(m_rowsLeft--, 1));
+    const auto waitFor = [&rowTime](const std::function<bool()> &condition) {
+        return QTest::qWaitFor(condition, int(rowTime.remainingTime()));
+    };
+
     ProgramRun program;
-    QTRY_VERIFY_WITH_TIMEOUT(program.logged(consentLine), RunTimeoutMs);
+    QVERIFY2(waitFor([&] { return program.logged(consentLine); }), consentLine.constData());
+    QVERIFY2(waitFor([&] { return program.logged(ProgramRun::NetworkStatusLine.toByteArray()); }),
+             "the program tells the network's status");
+    const bool reachable = program.networkReachable();
     if (startsUp) {
-        // The update check comes after the start-up step, seconds after the consent.
-        QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(UpdatePath).isEmpty(), RunTimeoutMs);
+        // The update check comes after the start-up step, seconds after the consent. It
+        // goes out whether or not the network counts as reachable.
+        QVERIFY2(waitFor([&] { return !requestsTo(UpdatePath).isEmpty(); }), "an update check");
     }
 
-    // The region lookup asks the service only with consent to the current text.
-    if (locatesByAddress)
-        QTRY_VERIFY_WITH_TIMEOUT(!requestsTo(GeolocationPath).isEmpty(), RunTimeoutMs);
+    // The region lookup asks the service only with consent to the current text, and only
+    // where the network counts as reachable; elsewhere the locale decides, and no request
+    // is made to the service.
+    const bool asksForTheRegion = locatesByAddress && reachable;
+    if (locatesByAddress && !reachable)
+        qInfo("The network does not count as reachable: the region comes from the locale, and the hits stay queued");
+    if (asksForTheRegion)
+        QVERIFY2(waitFor([&] { return !requestsTo(GeolocationPath).isEmpty(); }), "a region lookup");
     else
         QVERIFY(requestsTo(GeolocationPath).isEmpty());
 
     const std::unique_ptr<QSettings> settings = programSettings(home);
     if (recordsHits) {
-        // The monitor's connection is the first event; it waits for the location.
-        QTRY_VERIFY_WITH_TIMEOUT(!matomoHits(home).isEmpty(), RunTimeoutMs);
+        // The monitor's connection is the first event; it waits for the location. Where the
+        // network counts as reachable, the consent starts an upload 100 ms later, and a hit
+        // may be on the server and its file gone before the test looks: the hits are those
+        // the server received and those still queued.
+        QList<QUrlQuery> hits;
+        QVERIFY2(waitFor([&] {
+                     hits = uploadedHits(requestsTo(AnalyticsPath)) + queuedMatomoHits(home);
+                     return !hits.isEmpty();
+                 }),
+                 "a hit, sent or queued");
+        if (!reachable)
+            QVERIFY(requestsTo(AnalyticsPath).isEmpty());
         settings->sync();
         const QString own = settings->value(QStringLiteral("Analytics/uuid")).toString();
         QCOMPARE(own.size(), 36);
         const QString shared = makerIdentifier.isEmpty() ? own : makerIdentifier;
         QCOMPARE(QSettings(makerStorePath(home), QSettings::NativeFormat).value(QStringLiteral("UUID")).toString(),
                  shared);
-        for (const QUrlQuery &hit : matomoHits(home)) {
+        for (const QUrlQuery &hit : std::as_const(hits)) {
             QCOMPARE(hit.queryItemValue(QStringLiteral("_id")), QString(own).remove(QLatin1Char('-')));
             QCOMPARE(hit.queryItemValue(QStringLiteral("dimension1")), shared);
         }
@@ -267,7 +339,8 @@ void tst_Consent::requestsAndFilesPerConsent()
         QVERIFY(!QFile::exists(makerStorePath(home)));
         if (hitsQueuedBefore && consentLine == ConsentOff) {
             // A withdrawal leaves nothing behind that a later consent would send.
-            QTRY_COMPARE_WITH_TIMEOUT(existing(pendingHitFiles(home)), QStringList(), RunTimeoutMs);
+            waitFor([&] { return existing(pendingHitFiles(home)).isEmpty(); });
+            QCOMPARE(existing(pendingHitFiles(home)), QStringList());
         } else if (hitsQueuedBefore) {
             // Not answered yet: the hits wait, unsent, for the answer.
             QCOMPARE(existing(pendingHitFiles(home)), pendingHitFiles(home));
@@ -277,9 +350,10 @@ void tst_Consent::requestsAndFilesPerConsent()
         QVERIFY(requestsTo(AnalyticsPath).isEmpty());
     }
 
-    // Only the update check goes out without consent, and only past the consent pages.
+    // Only the update check goes out without consent, and only past the consent pages; so
+    // too with consent where the network does not count as reachable.
     QCOMPARE(requestsTo(UpdatePath).isEmpty(), !startsUp);
-    if (!locatesByAddress) {
+    if (!asksForTheRegion) {
         for (const HttpRequest &request : m_server.requests().mid(m_runStart))
             QVERIFY2(request.target.startsWith(UpdatePath), request.target.constData());
     }

@@ -2,6 +2,7 @@
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
+#include "RegionLookup.h"
 #include "SereloDataCollection.h"
 #include "SimulatedDisplays.h"
 #include "SrQmlRegistrations.h"
@@ -103,17 +104,9 @@ bool buildList(SystemContext &context)
     return QTest::qWaitFor([&] { return !context.monitorModelListIsBusy(); }, TimeoutMs);
 }
 
-// Runs one region lookup and returns once its end has reached this thread, after
-// the collections, which connected first, have sent what waited for it. Without the
-// user's consent a lookup is one task of its queue that signals its start and its end.
 bool locate()
 {
-    QObject receiver;
-    int changes = 0;
-    QObject::connect(SrServerLocation::instance(), &SrServerLocation::isUpdatingChanged, &receiver,
-                     [&changes] { ++changes; });
-    SrServerLocation::instance()->tryUpdate();
-    return QTest::qWaitFor([&changes] { return changes >= 2; }, TimeoutMs);
+    return SereluxTest::runRegionLookup(TimeoutMs);
 }
 
 // Sends one event that marks a point in the front's order.

@@ -1,6 +1,7 @@
 #include "IsolatedHome.h"
 #include "ManualReportClock.h"
 #include "MovrelAnalytics.h"
+#include "RegionLookup.h"
 #include "SereloDataCollection.h"
 #include "SereloReportControl.h"
 #include "SimulatedDisplays.h"
@@ -805,6 +806,7 @@ private Q_SLOTS:
     {
         SensorsMonitor monitor(*m_system);
         SereloDataCollection::instance()->setDataCollection(true);
+        QVERIFY(SereluxTest::runRegionLookup(ReadingTimeoutMs));
         QStringList fired;
         connect(
             MovrelAnalytics::instance(), &MovrelAnalytics::eventFired, this,

@@ -24,11 +24,7 @@ constexpr qint64 NeverQuietMs = 3600 * 1000;
 
 void makeFile(const QString &path, const QDateTime &modified)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("old\n");
-    QVERIFY(file.flush()); // or closing would stamp it again
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    QVERIFY(SereluxTest::writeFile(path, "old\n", modified));
 }
 
 QByteArray numberedLine(int thread, int index)

@@ -244,6 +244,9 @@ int main(int argc, char *argv[])
 {
     SereluxTest::IsolatedHome home;
     XPlatform::initializePlatform(argc, argv);
+    // As the program does at start-up: no window here shares GL resources, and a shared
+    // context would be a whole GL context, made by the graphics driver of the machine.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     XEnvironment::initialize("Serelux", "tst_platformstartup", "1.2.13.0");

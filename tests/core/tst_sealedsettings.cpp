@@ -62,11 +62,8 @@ bool readBack(QByteArray bytes, QSettings::SettingsMap &map)
 
 void replaceFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
     // A changed byte keeps the size; a later time makes sure QSettings reads the file again.
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    QVERIFY(SereluxTest::writeFile(path, content, QDateTime::currentDateTime().addSecs(3600)));
 }
 
 QStringList keptAside(const QString &path)

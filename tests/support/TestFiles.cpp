@@ -7,11 +7,28 @@
 
 namespace SereluxTest {
 
+namespace {
+
+bool writeAll(QFile &file, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
 bool writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return writeAll(file, content);
+}
+
+bool writeFile(const QString &path, const QByteArray &content, const QDateTime &modified)
+{
+    QFile file(path);
+    // The bytes go to the disk before the time is set: written at closing, they would
+    // stamp the file with the time of the close.
+    return writeAll(file, content) && file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
 QByteArray readFile(const QString &path)

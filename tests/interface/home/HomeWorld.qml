@@ -56,6 +56,32 @@ Item {
         return model;
     }
 
+    // For a test's cleanup: what a test of the home screen may change goes back to how
+    // the suite found it, the current monitor as the simulated monitors start (its first
+    // colour mode, the lowest level, brightness 50, no refused transfer pending). A
+    // test that swapped in the real hub releases its dialogs first (PopupDriver), or an
+    // open brightness dialog would write its value over the monitor's again.
+    function restore() {
+        Context.actions = actions;
+        Context.attachAreaOpen = false;
+        SereloSyncOSDTimer.stop();
+        SereloController.cancelSerelo();
+        SystemContext.lowLightReminder = false;
+        SystemContext.distanceReminder = false;
+        const model = SystemContext.currentMonitorModel;
+        if (model && model.isModelSupported) {
+            SimulatedMonitors.refuseNextTransfers(model, 0);
+            model.displayLDOn = false;
+            if (model.isBlueLightCommand)
+                model.blueLightLevel = model.blueLightMinLevel;
+            model.colorMode = model.displayColorModeList[0];
+            if (model.displayBrightness !== 50)
+                model.displayBrightness = 50;
+            SimulatedMonitors.settle(model);
+        }
+        clear();
+    }
+
     // Brings the monitor to a level, in that level's colour mode on a monitor without a
     // blue-light command (which keeps its last level while in another mode).
     function startAtLevel(model, level) {

@@ -46,12 +46,7 @@ TestCase {
     }
 
     function cleanup() {
-        Context.attachAreaOpen = false;
-        const model = SystemContext.currentMonitorModel;
-        if (model && model.isBlueLightCommand) {
-            model.blueLightLevel = model.blueLightMinLevel;
-            SimulatedMonitors.settle(model);
-        }
+        world.restore();
     }
 
     function test_sectionByMonitor_data() {

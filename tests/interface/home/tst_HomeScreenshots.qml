@@ -61,8 +61,7 @@ TestCase {
 
     function cleanup() {
         pageLoader.active = false;
-        SereloController.cancelSerelo();
-        Context.attachAreaOpen = false;
+        world.restore();
     }
 
     function test_supported() {

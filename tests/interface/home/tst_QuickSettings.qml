@@ -13,6 +13,9 @@ import "../popups/PopupDriver.js" as PopupDriver
 TestCase {
     id: testCase
 
+    // The window that must be active for the keyboard to reach the dialogs (PopupDriver).
+    readonly property var testWindow: Window.window
+
     name: "QuickSettings"
     width: 320
     height: 260
@@ -56,22 +59,9 @@ TestCase {
     }
 
     function cleanup() {
-        Context.actions = world.actions;
-        SereloSyncOSDTimer.stop();
-        SystemContext.lowLightReminder = false;
-        SystemContext.distanceReminder = false;
-        const model = SystemContext.currentMonitorModel;
-        // Back to the monitor as it started: its first colour mode, the lowest level, the
-        // brightness of every simulated monitor.
-        if (model && model.isModelSupported) {
-            model.displayLDOn = false;
-            if (model.isBlueLightCommand)
-                model.blueLightLevel = model.blueLightMinLevel;
-            model.colorMode = model.displayColorModeList[0];
-            if (model.displayBrightness !== 50)
-                model.displayBrightness = 50;
-            SimulatedMonitors.settle(model);
-        }
+        const stuck = PopupDriver.releaseAll(hub);
+        world.restore();
+        compare(stuck, 0, "every dialog of the hub is released after it closed");
     }
 
     // Without a monitor, and for one of another maker, nothing can be switched: every
@@ -239,14 +229,12 @@ TestCase {
         compare(SimulatedMonitors.value(model, 0xE2), 255);
         // The tile asks the model half a second after the click, once the monitor has it.
         TestClock.advance(500, 100);
-        tryVerify(() => world.count("reminder openLD") === 1, 5000);
         compare(world.entries, ["monitor " + SereloDataCollection.LD + " on 0", "reminder openLD"]);
         world.clear();
         mouseClick(tile);
         tryCompare(tile, "isOn", false);
         compare(SimulatedMonitors.value(model, 0xE2), 0);
         TestClock.advance(500, 100);
-        tryVerify(() => world.entries.length === 1, 5000);
         compare(world.entries, ["monitor " + SereloDataCollection.LD + " off 0"]);
     }
 
@@ -319,11 +307,10 @@ TestCase {
         mouseClick(slider, slider.width * 0.75, slider.height / 2);
         tryVerify(() => SimulatedMonitors.value(model, 0x10) > 70, 10000);
         tryCompare(text, "text", String(SimulatedMonitors.value(model, 0x10)));
-        keyClick(Qt.Key_Escape);
-        TestClock.advance(400, 10);
-        // Released a moment after it closed, on the real clock; until then it would write
-        // its position again.
-        tryVerify(() => !PopupDriver.anyLoaded(hub), 5000);
+        PopupDriver.press(testCase, Qt.Key_Escape);
+        PopupDriver.settle();
+        // Released a moment after it closed; until then it would write its position again.
+        verify(!PopupDriver.anyLoaded(hub), "the dialog is released once it closed");
     }
 
     // With the feature on, a monitor that keeps brightness adjustable marks its value.

@@ -57,8 +57,9 @@ TestCase {
     }
 
     function cleanup() {
-        Context.actions = world.actions;
-        SereloController.cancelSerelo();
+        const stuck = PopupDriver.releaseAll(hub);
+        world.restore();
+        compare(stuck, 0, "every dialog of the hub is released after it closed");
     }
 
     function test_startPauseResumeStop_data() {
@@ -259,7 +260,7 @@ TestCase {
         mouseClick(spinBox, spinBox.width / 2, spinBox.height / 2);
         // A selector closes a moment after it loses the focus.
         TestClock.advance(100);
-        tryVerify(() => !child("modeSelector").isExtend, 5000, "the click took the focus from the selector");
+        verify(!child("modeSelector").isExtend, "the click took the focus from the selector");
         mouseMove(spinBox, spinBox.width / 2, spinBox.height / 2);
         verify(spinBox.timerAdjustable);
         mouseClick(child("startButton"));

@@ -6,6 +6,7 @@ import SereluxTest 1.0
 import SystemContext 1.0
 import "../windows"
 import "../windows/LockAnimation.js" as LockAnimation
+import "../windows/ProgramWindows.js" as ProgramWindows
 
 // The windows beside the program's own, in the language and theme of this run: the lock
 // and pause screens, the reminders that say something, the floating countdown and the
@@ -112,9 +113,7 @@ TestCase {
         TestProgram.useAsMainWindow(null)
         mainWindow.hide()
         SereloController.cancelSerelo()
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20)
-        tryVerify(() => !SereloWindow.visible && !ReminderWindow.visible, 2000, "the windows close")
+        ProgramWindows.passClosing(test, [SereloWindow, ReminderWindow])
     }
 
     function test_windowTextsFit_data() {

@@ -9,6 +9,7 @@ import SereluxTest 1.0
 import SystemContext 1.0
 import ".."
 import "../popups/PopupDriver.js" as PopupDriver
+import "../windows/ProgramWindows.js" as ProgramWindows
 
 // The program's window as the program loads it, on a simulated monitor with sensors:
 // the consent flow, the start-up step, the sensor reminders, display changes, the
@@ -98,20 +99,16 @@ TestCase {
 
     function cleanup() {
         SereloController.cancelSerelo()
-        SereloWindow.dismiss()
-        ReminderWindow.dismiss()
         FloatingWindow.close()
-        if (Context.actions && Context.actions !== quitStandIn) {
-            for (const loader of PopupDriver.loaders(Context.actions))
-                loader.close()
-        }
-        TestClock.advance(400, 10)
+        ProgramWindows.dismiss(test, [SereloWindow, ReminderWindow])
+        const stuck = Context.actions && Context.actions !== quitStandIn ? PopupDriver.releaseAll(Context.actions) : 0
         TestProgram.useAsMainWindow(null)
         if (window)
             window.destroy()
         window = null
         wait(0)
         SystemContext.monitorModelListIsBusy = false
+        compare(stuck, 0, "every dialog of the hub is released after it closed")
     }
 
     function test_firstStartWalksTheConsentPages() {
@@ -438,9 +435,7 @@ TestCase {
             verify(!SereloWindow.visible)
             // The reminder shows for 11 s and goes; the next countdown runs meanwhile.
             TestClock.advance(10000, 100)
-            // A window closes a moment after its dismissal.
-            TestClock.advance(100, 20)
-            tryVerify(() => !ReminderWindow.visible, 2000, "the reminder goes")
+            ProgramWindows.passClosing(test, [ReminderWindow])
         } else {
             countDownTo(6000)
             checkStatus(SereloController.StatusFinalSec)
@@ -471,9 +466,7 @@ TestCase {
                 shootWindow(SereloWindow, name + "-Answered")
                 mouseClick(button)
             }
-            // It closes a moment after its dismissal.
-            TestClock.advance(100, 100)
-            tryVerify(() => !SereloWindow.visible, 2000, "the break's window goes")
+            ProgramWindows.passClosing(test, [SereloWindow])
         }
 
         checkStatus(data.then)

@@ -1,6 +1,10 @@
 .pragma library
+.import SereluxTest 1.0 as Harness
 
 // Finds and works the dialog that the action hub shows; `test` is the TestCase.
+
+// What a dialog takes to go on the test clock: its closing transition, then its release.
+const closingMs = 400
 
 // The hub's popup loaders.
 function loaders(actions) {
@@ -17,6 +21,26 @@ function shown(test, actions) {
 // Whether any popup of the hub exists, open or waiting for its release.
 function anyLoaded(actions) {
     return loaders(actions).some(loader => loader.item)
+}
+
+// Moves the test clock past the closing and the release of the dialogs just closed.
+function settle() {
+    Harness.TestClock.advance(closingMs, 10)
+}
+
+// For a test's cleanup: closes every dialog of the hub and lets it go, as its loader
+// does. A dialog left behind acts on the next test (the brightness dialog writes its
+// value to the monitor whenever the monitor turns idle), so one still loaded after its
+// release was due goes at once as well. Returns how many had to be forced, which a
+// cleanup reports as a failure once the rest of its state is restored.
+function releaseAll(actions) {
+    for (const loader of loaders(actions))
+        loader.close()
+    settle()
+    const stuck = loaders(actions).filter(loader => loader.item)
+    for (const loader of stuck)
+        loader.active = false
+    return stuck.length
 }
 
 function button(test, popup, name) {

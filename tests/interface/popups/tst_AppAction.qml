@@ -55,15 +55,13 @@ TestCase {
     }
 
     function cleanup() {
-        for (const loader of PopupDriver.loaders(actions))
-            loader.close()
-        settle()
-        verify(!PopupDriver.anyLoaded(actions), "every dialog is released after it closed")
+        const stuck = PopupDriver.releaseAll(actions)
         SereloController.cancelSerelo()
         SystemContext.currentTheme = storedTheme
         SystemContext.breakTime = storedBreakTime
         SystemContext.screenGoalTime = storedGoal
         SystemContext.currentSereloMode = storedMode
+        compare(stuck, 0, "every dialog is released after it closed")
     }
 
     function startTimerIn(mode) {

@@ -52,13 +52,11 @@ TestCase {
     }
 
     function cleanup() {
-        for (const loader of PopupDriver.loaders(actions))
-            loader.close()
-        settle()
-        verify(!PopupDriver.anyLoaded(actions))
+        const stuck = PopupDriver.releaseAll(actions)
         SystemContext.breakTime = storedBreakTime
         SystemContext.screenGoalTime = storedGoal
         SereloSyncOSDTimer.stop()
+        compare(stuck, 0, "every dialog is released after it closed")
     }
 
     function openQuiz() {
@@ -83,7 +81,7 @@ TestCase {
         TestClock.advance(999, 100)
         verify(!submit.enabled, "held for a second")
         TestClock.advance(1)
-        tryVerify(() => field.text === "" && submit.enabled, 5000)
+        verify(field.text === "" && submit.enabled, "the field is empty and free again")
         PopupDriver.activate(test)
         verify(field.activeFocus, "the field takes the keyboard again")
         compare(recorder.callsOf("sereloControl"), [[SereloDataCollection.TIMER_STOP_SUBMIT_ANSWER, "wrong", "mainwindow",

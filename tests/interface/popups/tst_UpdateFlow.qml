@@ -36,9 +36,7 @@ TestCase {
 
     function cleanup() {
         update.stopDownload()
-        actions.closeOta()
-        settle()
-        verify(!PopupDriver.anyLoaded(actions))
+        compare(PopupDriver.releaseAll(actions), 0, "every dialog is released after it closed")
     }
 
     // The check finds the version, and the download starts with the dialog open.

@@ -5,6 +5,7 @@ import Serelo.Windows
 import SereluxTest
 import SystemContext
 import "../windows"
+import "../windows/ProgramWindows.js" as ProgramWindows
 
 // The windows on a real X server, clicked as a user clicks: the overlays let clicks
 // through to the window below them, and the break takes the top back from a window
@@ -79,14 +80,8 @@ TestCase {
     }
 
     function cleanup() {
-        if (ReminderWindow.state !== "")
-            ReminderWindow.dismiss();
-        if (SereloWindow.state !== "")
-            SereloWindow.dismiss();
         SelectWindow.close();
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20);
-        tryVerify(() => !ReminderWindow.visible && !SereloWindow.visible, 2000);
+        ProgramWindows.dismiss(testCase, [ReminderWindow, SereloWindow]);
         below.hide();
     }
 

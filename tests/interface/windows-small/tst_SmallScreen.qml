@@ -6,6 +6,7 @@ import SereluxTest
 import SystemContext
 import "../windows"
 import "../windows/LockAnimation.js" as LockAnimation
+import "../windows/ProgramWindows.js" as ProgramWindows
 
 // The full-screen window on screens smaller than its design (1920 x 1080, or 1080 x 1920
 // upright): the whole design shrinks until it fits the screen, centred on it.
@@ -27,11 +28,7 @@ TestCase {
     }
 
     function cleanup() {
-        if (SereloWindow.state !== "")
-            SereloWindow.dismiss();
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20);
-        tryVerify(() => !SereloWindow.visible, 2000, "the window closes");
+        ProgramWindows.dismiss(testCase, [SereloWindow]);
     }
 
     function test_canvasScalesDownOnSmallScreens_data() {

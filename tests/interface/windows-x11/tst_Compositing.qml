@@ -5,6 +5,7 @@ import Serelo.Windows
 import SereluxTest
 import SystemContext
 import "../windows"
+import "../windows/ProgramWindows.js" as ProgramWindows
 
 // The translucent windows on an X server with a plain window manager, as the whole
 // screen shows them: without a compositing manager nothing of them may turn the desktop
@@ -37,13 +38,9 @@ TestCase {
     }
 
     function cleanup() {
-        if (ReminderWindow.state !== "")
-            ReminderWindow.dismiss();
         FloatingWindow.close();
         SelectWindow.close();
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20);
-        tryVerify(() => !ReminderWindow.visible, 2000);
+        ProgramWindows.dismiss(testCase, [ReminderWindow]);
         if (mainWindow) {
             mainWindow.destroy();
             mainWindow = null;

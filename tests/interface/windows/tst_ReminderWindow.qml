@@ -4,6 +4,7 @@ import Serelo.Common
 import Serelo.Windows
 import SereluxTest
 import SystemContext
+import "ProgramWindows.js" as ProgramWindows
 
 // The reminder overlay: where it lies, which reminder wins, how long each shows, what it
 // sounds like and that it reports its end.
@@ -23,11 +24,7 @@ TestCase {
     }
 
     function closeWindow() {
-        if (ReminderWindow.state !== "")
-            ReminderWindow.dismiss();
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20);
-        tryVerify(() => !ReminderWindow.visible, 2000, "the overlay closes");
+        ProgramWindows.dismiss(testCase, [ReminderWindow]);
     }
 
     function init() {
@@ -157,7 +154,7 @@ TestCase {
         TestClock.advance(200, 20);
         compare(ReminderWindow.state, "");
         compare(desktop.closedReminders, [data.state]);
-        tryVerify(() => !ReminderWindow.visible, 2000);
+        verify(!ReminderWindow.visible);
     }
 
     // The countdowns last as long as their animations, which play on the real clock.

@@ -7,6 +7,7 @@ import SereloDataCollection
 import SereluxTest
 import SystemContext
 import "LockAnimation.js" as LockAnimation
+import "ProgramWindows.js" as ProgramWindows
 
 // The full-screen window: where it opens, that only the way out closes it, the unlock
 // quiz and what its dismissal does to the timer.
@@ -41,11 +42,7 @@ TestCase {
     }
 
     function closeWindow() {
-        if (SereloWindow.state !== "")
-            SereloWindow.dismiss();
-        // A window closes a moment after its dismissal.
-        TestClock.advance(100, 20);
-        tryVerify(() => !SereloWindow.visible, 2000, "the window closes");
+        ProgramWindows.dismiss(testCase, [SereloWindow]);
     }
 
     function shoot(name) {
@@ -114,8 +111,7 @@ TestCase {
         compare(SereloWindow.state, "monitorLock");
         SereloWindow.dismiss();
         compare(SereloWindow.state, "");
-        TestClock.advance(100, 20);
-        tryVerify(() => !SereloWindow.visible, 2000);
+        ProgramWindows.passClosing(testCase, [SereloWindow]);
     }
 
     function test_eachOpeningAsksANewQuestion() {
@@ -322,8 +318,7 @@ TestCase {
         compare(SereloController.status, data.status);
         compare(SereloController.countDownTime, SystemContext.startCountDownTime);
         compare(SystemContext.countDownLoopCount, data.loopsAfter);
-        TestClock.advance(100, 20);
-        tryVerify(() => !SereloWindow.visible, 2000);
+        ProgramWindows.passClosing(testCase, [SereloWindow]);
     }
 
     // Solving the stop-timer lock cancels the running countdown.
