@@ -1,4 +1,5 @@
 #include "InterfaceTestSetup.h"
+#include "SrApplicationStartup.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -12,11 +13,10 @@ int main(int argc, char **argv)
     InterfaceTestSetup setup(QStringLiteral(SERELUX_SCREENSHOT_FOLDER));
     // As the program: OpenGL, and a widget application for the tray.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    // And as the program, a frame that Mesa rasterises in software is drawn on its window's
-    // render thread alone: with a thread per core for each frame, suites side by side
-    // wake every core for every frame, and on a loaded machine wait for them all.
-    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
-        qputenv("LP_NUM_THREADS", "0");
+    // And as the program, software frames on their render threads alone: with a thread per
+    // core for each frame, suites side by side wake every core for every frame, and on a
+    // loaded machine wait for them all.
+    SrApplicationStartup::drawSoftwareFramesOnRenderThread();
     QApplication application(argc, argv);
     const int failures = quick_test_main_with_setup(argc, argv, "tst_interface", SERELUX_QML_TEST_FOLDER, &setup);
     for (const QQmlError &warning : setup.strayWarnings())

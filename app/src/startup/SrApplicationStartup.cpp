@@ -36,12 +36,7 @@ int SrApplicationStartup::start()
     // start-up.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Without a GPU driver (virtual machines, remote sessions) Mesa rasterises OpenGL in
-    // software, by default on a thread per core for each frame. These windows change
-    // about once a second, and waking every core for a frame costs more than it saves:
-    // such a frame is drawn on its window's render thread, unless the user chose.
-    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
-        qputenv("LP_NUM_THREADS", "0");
+    drawSoftwareFramesOnRenderThread();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 
     m_instanceLock = std::make_unique<SrInstanceLock>();
@@ -67,6 +62,15 @@ QQuickWindow *SrApplicationStartup::mainWindow() const
     if (!m_engine || m_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+}
+
+void SrApplicationStartup::drawSoftwareFramesOnRenderThread()
+{
+    // Without a GPU driver (virtual machines, remote sessions) Mesa rasterises OpenGL in
+    // software, by default on a thread per core for each frame. These windows change
+    // about once a second, and waking every core for a frame costs more than it saves.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
 }
 
 void SrApplicationStartup::startFramework()

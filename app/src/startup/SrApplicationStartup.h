@@ -31,6 +31,10 @@ public:
     // The main window, once start() has returned 0.
     QQuickWindow *mainWindow() const;
 
+    // Before the application object: where Mesa rasterises OpenGL in software, each frame
+    // is drawn on its window's render thread alone, unless the user chose otherwise.
+    static void drawSoftwareFramesOnRenderThread();
+
 private:
     void startFramework();
     void createEngineAndContext();
