@@ -7,7 +7,6 @@
 #   awk '$1 != "---" && NF == 3 {printf "    %s %d\n", $1, $3 + 0.5}' \
 #       build/test/Testing/Temporary/CTestCostData.txt
 set(SERELUX_SUITE_SECONDS
-    qml_windows_x11 111
     qml_language_ko 111
     qml_language_zh_TW_dark 105
     qml_mainwindow_light 101
@@ -34,7 +33,6 @@ set(SERELUX_SUITE_SECONDS
     qml_language_ja_dark 65
     qml_language_ja 63
     qml_settings_Light 51
-    qml_windows_x11_dark 46
     qml_windows_dark 45
     tst_lottieanimation 43
     tst_programrun 41
@@ -43,6 +41,8 @@ set(SERELUX_SUITE_SECONDS
     qml_popups_dark 40
     qml_settings_Dark 39
     qml_windows_light 37
+    qml_windows_x11 37
+    qml_windows_x11_dark 35
     qml_controls 34
     qml_popups 33
     qml_windows_desktop 28

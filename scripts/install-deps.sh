@@ -29,6 +29,8 @@ packages=(
   time
   # real clicks on the X server in the interface's desktop tests
   xdotool
+  # the tests' looks at the X server's screen, through shared memory
+  libxcb-shm0-dev
   # a window manager for the end-to-end test, which minimises and restores the real window
   openbox
   # a compositing manager for the translucent windows' test on the X server

@@ -2,11 +2,56 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
+
+#include <sys/shm.h>
+#include <xcb/shm.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace SereluxTest {
+
+namespace {
+
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+
+// A block of System V shared memory of this process, which the X server writes a picture
+// of the screen into: one request and its reply instead of the picture's megabytes sent
+// through the connection, which on a loaded machine takes the server many turns.
+class SharedImage
+{
+public:
+    explicit SharedImage(qsizetype bytes)
+        : m_id(shmget(IPC_PRIVATE, static_cast<size_t>(bytes), IPC_CREAT | 0600))
+    {
+        if (m_id < 0)
+            return;
+        m_data = shmat(m_id, nullptr, SHM_RDONLY);
+        // Freed once both this process and the server have let go of it.
+        shmctl(m_id, IPC_RMID, nullptr);
+    }
+    ~SharedImage()
+    {
+        if (isValid())
+            shmdt(m_data);
+    }
+    SharedImage(const SharedImage &) = delete;
+    SharedImage &operator=(const SharedImage &) = delete;
+
+    bool isValid() const { return m_id >= 0 && m_data != reinterpret_cast<void *>(-1); }
+    uint32_t id() const { return static_cast<uint32_t>(m_id); }
+    const void *data() const { return m_data; }
+
+private:
+    int m_id;
+    void *m_data = reinterpret_cast<void *>(-1);
+};
+
+} // namespace
 
 std::optional<QByteArray> xdotool(const QStringList &arguments)
 {
@@ -51,10 +96,35 @@ bool clickAt(QPoint point)
 
 QImage grabScreen(const QRect &area)
 {
-    // The root window holds what every window shows, whoever draws it.
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const xcb_query_extension_reply_t *shm = connection ? xcb_get_extension_data(connection, &xcb_shm_id) : nullptr;
+    if (!shm || !shm->present || area.isEmpty())
+        return {};
+    // As the X server keeps a screen of depth 24: a pixel in 32 bits, red in the high byte.
+    QImage image(area.size(), QImage::Format_RGB32);
+    SharedImage shared(image.sizeInBytes());
+    if (!shared.isValid())
+        return {};
+    const xcb_shm_seg_t segment = xcb_generate_id(connection);
+    if (std::unique_ptr<xcb_generic_error_t, FreeReply> error{
+            xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, shared.id(), 0))})
+        return {};
+    // The root window of the test server's one screen holds what every window shows,
+    // whoever draws it.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_shm_get_image_reply_t, FreeReply> reply{xcb_shm_get_image_reply(
+        connection,
+        xcb_shm_get_image(connection, root, static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()),
+                          ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+        nullptr)};
+    xcb_shm_detach(connection, segment);
+    xcb_flush(connection);
+    if (!reply || reply->depth != 24)
+        return {};
+    std::memcpy(image.bits(), shared.data(), static_cast<size_t>(image.sizeInBytes()));
+    return image;
 }
 
 bool isBlank(const QImage &image)

@@ -26,7 +26,8 @@ QRect windowGeometry(const QString &window);
 // Moves the pointer to the point on the screen and clicks the first button there.
 bool clickAt(QPoint point);
 
-// What the screen shows in the area. Needs the application object of a GUI test.
+// What the screen shows in the area, as the X server's shared memory extension hands it
+// over; a null image where it cannot. Needs the application object of a GUI test.
 QImage grabScreen(const QRect &area);
 // One colour throughout, as a window is before anything is drawn in it.
 bool isBlank(const QImage &image);
