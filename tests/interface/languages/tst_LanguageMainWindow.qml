@@ -88,6 +88,9 @@ TestCase {
         compare(Context.mainAreaIndex, Config.MainArea.HomePage)
         check("home")
         Context.attachAreaOpen = true
+        // The window grows once the X server has resized it; until then the attached area
+        // has no width, and its texts no room.
+        tryVerify(() => window.contentItem.width === window.openWidth, 10000, "the window shows the attached area")
         check("settings")
         Context.currentSettingIndex = Config.Settings.Help
         check("settings-help")
