@@ -13,7 +13,12 @@ function(serelux_test_environment variable gui)
         "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${SERELUX_SUPPRESSIONS}/tsan.supp"
         "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml"
         # No test may reach the machine's sound server, through Qt or through pactl.
-        "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse")
+        "PULSE_SERVER=unix:/nonexistent/serelux-test-pulse"
+        # Nor Mesa's shader cache in the user's home, which would carry compiled shaders
+        # from one run into the next. Its writer threads also end only when the X
+        # connection closes, at exit, where AddressSanitizer's clean-up of each ending
+        # thread took minutes on a loaded machine and outlasted the suites' time limit.
+        "MESA_SHADER_CACHE_DISABLE=true")
     if(NOT gui)
         # Beside an X server the offscreen platform would draw through its GLX, and so
         # through whatever graphics driver the machine has; these suites need none.
