@@ -8,7 +8,6 @@
 #include <xcb/shm.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace SereluxTest {
@@ -102,13 +101,13 @@ QImage grabScreen(const QRect &area)
     if (!shm || !shm->present || area.isEmpty())
         return {};
     // As the X server keeps a screen of depth 24: a pixel in 32 bits, red in the high byte.
-    QImage image(area.size(), QImage::Format_RGB32);
-    SharedImage shared(image.sizeInBytes());
-    if (!shared.isValid())
+    const qsizetype bytesPerLine = qsizetype(area.width()) * 4;
+    auto shared = std::make_unique<SharedImage>(bytesPerLine * area.height());
+    if (!shared->isValid())
         return {};
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
     if (std::unique_ptr<xcb_generic_error_t, FreeReply> error{
-            xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, shared.id(), 0))})
+            xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, shared->id(), 0))})
         return {};
     // The root window of the test server's one screen holds what every window shows,
     // whoever draws it.
@@ -123,8 +122,12 @@ QImage grabScreen(const QRect &area)
     xcb_flush(connection);
     if (!reply || reply->depth != 24)
         return {};
-    std::memcpy(image.bits(), shared.data(), static_cast<size_t>(image.sizeInBytes()));
-    return image;
+    // The server has let go of the block: the picture reads it where it lies, without a
+    // copy of its megabytes, and frees it with its last copy. Read-only, it is copied
+    // only by whoever changes it.
+    SharedImage *pixels = shared.release();
+    return QImage(static_cast<const uchar *>(pixels->data()), area.width(), area.height(), bytesPerLine,
+                  QImage::Format_RGB32, [](void *block) { delete static_cast<SharedImage *>(block); }, pixels);
 }
 
 bool isBlank(const QImage &image)
