@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTest>
 
+#include <atomic>
+
 namespace SereluxTest {
 
 // Runs one region lookup and returns once its end has reached this thread, after the
@@ -20,6 +22,31 @@ inline bool runRegionLookup(int timeoutMs)
                      [&changes] { ++changes; });
     SrServerLocation::instance()->tryUpdate();
     return QTest::qWaitFor([&changes] { return changes >= 2; }, timeoutMs);
+}
+
+// Asks for a region lookup and returns once one that started after the request has ended.
+// Lookups run one at a time on their own queue, and one asked for while another waits
+// joins it, so afterwards none waits or runs: none logs from its thread while QtTest
+// moves on to the next row, which QtTest 6.4 does not guard against (it reads the name of
+// a row being freed).
+inline bool settleRegionLookup(int timeoutMs)
+{
+    SrServerLocation *location = SrServerLocation::instance();
+    std::atomic_bool started{false};
+    std::atomic_bool ended{false};
+    QObject receiver;
+    QObject::connect(
+        location, &SrServerLocation::isUpdatingChanged, &receiver,
+        [&] {
+            // On the thread that changed the state, so the state read is the one signalled.
+            if (location->isUpdating())
+                started = true;
+            else if (started)
+                ended = true;
+        },
+        Qt::DirectConnection);
+    location->tryUpdate();
+    return QTest::qWaitFor([&ended] { return ended.load(); }, timeoutMs);
 }
 
 } // namespace SereluxTest

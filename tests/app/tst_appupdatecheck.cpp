@@ -1,6 +1,8 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
+#include "QueuedSignalSpy.h"
+#include "RegionLookup.h"
 #include "ScriptedHttpServer.h"
 #include "SereloAppUpdate.h"
 #include "SimulatedDisplays.h"
@@ -54,11 +56,20 @@ bool waitForVerdict(const SereloAppUpdate &update)
     return QTest::qWaitFor([&] { return update.state() != MovrelAppUpdate::StateChecking; }, TimeoutMs);
 }
 
+// Sets whether the network counts as reachable, and returns once the region lookup that
+// a change starts has ended.
 void setAccessible(bool accessible)
 {
+    XNetworkContext *network = XNetworkContext::instance();
+    const bool changing = network->isAccessible() != accessible;
+    SereluxTest::QueuedSignalSpy changes(network, &XNetworkContext::accessibleChanged);
     FakeAddresses::set(accessible ? QStringList{QStringLiteral("192.0.2.10")} : QStringList());
-    XNetworkContext::instance()->updateStatusLater(0);
-    QTRY_COMPARE_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), accessible, TimeoutMs);
+    network->updateStatusLater(0);
+    QTRY_COMPARE_WITH_TIMEOUT(network->isAccessible(), accessible, TimeoutMs);
+    // The region lookup, connected before this spy, has heard of the change by now.
+    if (changing)
+        QTRY_VERIFY_WITH_TIMEOUT(changes.size() > 0, TimeoutMs);
+    QVERIFY(SereluxTest::settleRegionLookup(TimeoutMs));
 }
 
 } // namespace
