@@ -1,4 +1,5 @@
 #include "IsolatedHome.h"
+#include "LockedList.h"
 #include "LogCapture.h"
 #include "ProgramSettings.h"
 #include "SimulatedDisplays.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
-#include <QMutex>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -119,10 +119,7 @@ class SettingsWriters
 public:
     static bool write(QIODevice &device, const QSettings::SettingsMap &map)
     {
-        {
-            const QMutexLocker lock(&s_mutex);
-            s_threads.append(QThread::currentThread());
-        }
+        s_threads.append(QThread::currentThread());
         return writeSealedSettings(device, map);
     }
 
@@ -134,21 +131,11 @@ public:
         QSettings::setDefaultFormat(format);
     }
 
-    static QList<QThread *> threads()
-    {
-        const QMutexLocker lock(&s_mutex);
-        return s_threads;
-    }
-
-    static void forget()
-    {
-        const QMutexLocker lock(&s_mutex);
-        s_threads.clear();
-    }
+    static QList<QThread *> threads() { return s_threads.items(); }
+    static void forget() { s_threads.clear(); }
 
 private:
-    static inline QMutex s_mutex;
-    static inline QList<QThread *> s_threads;
+    static inline SereluxTest::LockedList<QThread *> s_threads;
 };
 
 } // namespace

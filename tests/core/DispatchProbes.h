@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LockedList.h"
 #include "XDispatch.h"
 
-#include <QMutex>
 #include <QSemaphore>
 #include <QStringList>
 
@@ -36,20 +36,11 @@ public:
     {
         return [this, name] { append(name); };
     }
-    void append(const QString &name)
-    {
-        QMutexLocker locker(&m_mutex);
-        m_steps.append(name);
-    }
-    QStringList steps() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_steps;
-    }
+    void append(const QString &name) { m_steps.append(name); }
+    QStringList steps() const { return m_steps.items(); }
 
 private:
-    mutable QMutex m_mutex;
-    QStringList m_steps;
+    LockedList<QString> m_steps;
 };
 
 } // namespace SereluxTest

@@ -8,6 +8,7 @@
 #include "XNetworkContext.h"
 #include "XPlatform.h"
 #include "XPlatformNotifications.h"
+#include "XThreadHandOver.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -47,13 +48,14 @@ public:
     {
         context.dispatch()->post(nullptr, {}, [&context, request, outcome = m_outcome] {
             QNetworkReply *reply = context.manager()->get(request);
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome] {
+            // Carried: the connection may be dropped on the HTTP thread (see XNetworkCall).
+            QObject::connect(reply, &QNetworkReply::finished, reply, XThreadHandOver::Carried([reply, outcome] {
                 outcome->error = reply->error();
                 outcome->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 outcome->body = reply->readAll();
                 reply->deleteLater();
                 outcome->done.store(true);
-            });
+            }));
         });
     }
 

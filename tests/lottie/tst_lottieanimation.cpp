@@ -18,8 +18,11 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
+
+#include <private/qquickitem_p.h>
 
 #include <sys/stat.h>
 
@@ -192,6 +195,33 @@ private Q_SLOTS:
 private:
     QObject *m_animation;
     QList<qint64> m_positions;
+};
+
+// How many frames the element handed to its window: the window's synchronisations at
+// which the element had asked to be drawn again. A render for any other reason, such as
+// another window on the same X server uncovering this one, hands over nothing and is not
+// counted.
+class HandedFrames : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HandedFrames(QQuickItem *item)
+    {
+        connect(
+            item->window(), &QQuickWindow::beforeSynchronizing, this,
+            [this, item] {
+                if (QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::Content)
+                    ++m_count;
+            },
+            Qt::DirectConnection);
+    }
+
+    int count() const { return m_count; }
+
+private:
+    // A render loop with a thread of its own synchronises there.
+    std::atomic_int m_count = 0;
 };
 
 class TestLottieAnimation : public QObject
@@ -707,16 +737,15 @@ void TestLottieAnimation::rendersOnlyForANewFrame()
     QVERIFY(QTest::qWaitForWindowExposed(scene.window()));
     QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::red), 10000);
     PositionRecorder recorder(animation);
-    QSignalSpy frames(scene.window(), &QQuickWindow::frameSwapped);
+    HandedFrames frames(qobject_cast<QQuickItem *>(animation));
     QSignalSpy finished(animation, SIGNAL(finished()));
 
     invoke(animation, "start");
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
 
-    // The position follows every tick; the window renders the second frame, and perhaps
-    // once more for the pixels this test reads.
+    // The position follows every tick; the window is handed the second frame alone.
     QVERIFY2(recorder.positions().size() >= 10, qPrintable(QString::number(recorder.positions().size())));
-    QVERIFY2(frames.size() <= 3, qPrintable(QString::number(frames.size())));
+    QCOMPARE(frames.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(QPoint(60, 50)), Qt::blue), 10000);
 }
 

@@ -4,10 +4,13 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+
 #include <dlfcn.h>
 #include <link.h>
 
 #include "LottieScene.h"
+#include "QueuedSignalSpy.h"
 
 namespace {
 
@@ -63,11 +66,11 @@ void TestLottieWindows::initTestCase()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     Scene scene;
     QVERIFY(scene.window());
-    QThread *renderThread = nullptr;
+    std::atomic<QThread *> renderThread = nullptr;
     connect(scene.window(), &QQuickWindow::beforeRendering, this,
             [&renderThread] { renderThread = QThread::currentThread(); }, Qt::DirectConnection);
-    QTRY_VERIFY(renderThread);
-    m_threaded = renderThread != thread();
+    QTRY_VERIFY(renderThread.load());
+    m_threaded = renderThread.load() != thread();
     qInfo() << "render loop:" << (m_threaded ? "a render thread per window" : "on the GUI thread");
 }
 
@@ -124,7 +127,7 @@ void TestLottieWindows::theSceneGraphIsRebuilt()
     window->setPersistentSceneGraph(false);
     scene.animation()->setProperty("source", Halves);
     QTRY_VERIFY_WITH_TIMEOUT(isNear(scene.pixel(Canvas), Qt::red), 10000);
-    QSignalSpy invalidated(window, &QQuickWindow::sceneGraphInvalidated);
+    SereluxTest::QueuedSignalSpy invalidated(window, &QQuickWindow::sceneGraphInvalidated);
 
     if (!m_threaded)
         QSKIP("the render loop on the GUI thread keeps the scene graph of a hidden window");
@@ -132,7 +135,7 @@ void TestLottieWindows::theSceneGraphIsRebuilt()
     // The render thread lets the graphics go only once it has seen the window hidden.
     const auto released = [window, &invalidated] {
         window->releaseResources();
-        return !invalidated.isEmpty();
+        return invalidated.size() > 0;
     };
     QTRY_VERIFY_WITH_TIMEOUT(released(), 10000);
     window->show();

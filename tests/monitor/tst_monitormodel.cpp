@@ -143,10 +143,11 @@ void MonitorModelTest::startUpTestAndEdidFacts()
     QCOMPARE(model.getRefreshRate(), refreshRate);
     // The maker comes from the display's own description, not from the DDC/CI link.
     QCOMPARE(model.getManufacturerID(), QStringLiteral("CVN"));
-    const auto versionReads = std::count_if(monitor->transfers().cbegin(), monitor->transfers().cend(),
-                                            [](const SimulatedMonitor::Transfer &t) {
-                                                return t.sent.size() > 3 && quint8(t.sent.at(3)) == 0xDF;
-                                            });
+    const QList<SimulatedMonitor::Transfer> transfers = monitor->transfers();
+    const auto versionReads =
+        std::count_if(transfers.cbegin(), transfers.cend(), [](const SimulatedMonitor::Transfer &t) {
+            return t.sent.size() > 3 && quint8(t.sent.at(3)) == 0xDF;
+        });
     QCOMPARE(versionReads, (answeringRead ? failedReads : 11) * ReadTries + (answeringRead ? 1 : 0));
 }
 

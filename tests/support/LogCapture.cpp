@@ -1,21 +1,15 @@
 #include "LogCapture.h"
 
-#include <QMutex>
+#include "LockedList.h"
 
 namespace SereluxTest {
 
 namespace {
 
 // Queues, the network thread and the thread pool log while the test reads.
-struct Captured
+LockedList<QString> &captured()
 {
-    QMutex lock;
-    QStringList messages;
-};
-
-Captured &captured()
-{
-    static Captured log;
+    static LockedList<QString> log;
     return log;
 }
 
@@ -34,30 +28,22 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::messages() const
 {
-    Captured &log = captured();
-    QMutexLocker locker(&log.lock);
-    return log.messages;
+    return captured().items();
 }
 
 QStringList LogCapture::messages(const QString &prefix) const
 {
-    QStringList matching = messages();
-    matching.removeIf([&](const QString &message) { return !message.startsWith(prefix); });
-    return matching;
+    return captured().itemsWhere([&prefix](const QString &message) { return message.startsWith(prefix); });
 }
 
 void LogCapture::clear()
 {
-    Captured &log = captured();
-    QMutexLocker locker(&log.lock);
-    log.messages.clear();
+    captured().clear();
 }
 
 void LogCapture::handle(QtMsgType, const QMessageLogContext &, const QString &message)
 {
-    Captured &log = captured();
-    QMutexLocker locker(&log.lock);
-    log.messages.append(message);
+    captured().append(message);
 }
 
 } // namespace SereluxTest

@@ -3,6 +3,7 @@
 #include "PX.h"
 #include "XDispatch.h"
 #include "XNetworkContext.h"
+#include "XThreadHandOver.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -267,8 +268,11 @@ QNetworkReply *XNetworkCall::sendStandardRequest(QNetworkAccessManager *manager,
 void XNetworkCall::watchReply(QNetworkReply *reply, const DataCallback &callback, bool answerAwaited)
 {
     m_reply = reply;
+    // Carried: a reply deleted while the HTTP thread still holds a connection to it leaves
+    // its connections for that thread to drop, and this one's captures are destroyed there.
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [self = sharedFromThis(), reply, callback] { self->onReplyFinished(reply, callback); });
+                     XThreadHandOver::Carried(
+                         [self = sharedFromThis(), reply, callback] { self->onReplyFinished(reply, callback); }));
     if (!answerAwaited)
         return;
     // Nobody is left to hear the answer: stop waiting for it.

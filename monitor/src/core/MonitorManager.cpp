@@ -12,7 +12,6 @@ public:
     QMutex mutex;
     QStringList mlist;
     QList<quint32> mMonitorID;
-    QList<QSharedPointer<MonitorInfo>> mHandler;
     int monitorCnt = 0;
 };
 
@@ -53,12 +52,12 @@ bool MonitorManager::updateMonitorModel()
 QList<QSharedPointer<MonitorInfo>> MonitorManager::getMonitorHandlers()
 {
     QMutexLocker lock(&d->mutex);
-    d->mHandler.clear();
+    QList<QSharedPointer<MonitorInfo>> handlers;
     for (qsizetype i = 0; i < d->mlist.size(); ++i) {
         const quint32 id = d->mMonitorID.at(i);
-        d->mHandler.append(QSharedPointer<MonitorInfo>(new MonitorInfo(nullptr, id, d->mlist.at(i), id, id)));
+        handlers.append(QSharedPointer<MonitorInfo>(new MonitorInfo(nullptr, id, d->mlist.at(i), id, id)));
     }
-    return d->mHandler;
+    return handlers;
 }
 
 bool MonitorManager::isSupportOnlyOneMonitor()

@@ -84,7 +84,9 @@ std::shared_ptr<SimulatedMonitor> SimulatedDisplayPlatform::monitor(quint32 disp
 QList<quint32> SimulatedDisplayPlatform::allDisplays() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_order;
+    // A copy of its own: a shared one could still be read while addMonitor() grows the
+    // list in place.
+    return QList<quint32>(m_order.cbegin(), m_order.cend());
 }
 
 void SimulatedDisplayPlatform::setMirroredPrimary(quint32 displayId, quint32 primaryId)

@@ -207,7 +207,9 @@ void SimulatedMonitor::setDeadBusesAhead(int count)
 QList<SimulatedMonitor::Transfer> SimulatedMonitor::transfers() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_transfers;
+    // A copy of its own: a shared one could still be read while the bus thread's next
+    // transfer grows the list in place.
+    return QList<Transfer>(m_transfers.cbegin(), m_transfers.cend());
 }
 
 void SimulatedMonitor::clearTransfers()

@@ -1,5 +1,6 @@
 #include "FakeAddresses.h"
 #include "IsolatedHome.h"
+#include "LockedList.h"
 #include "ScriptedHttpServer.h"
 #include "TestFiles.h"
 #include "XArchive.h"
@@ -80,18 +81,10 @@ public:
         callback(closeResult);
     }
 
-    QStringList calls() const
-    {
-        QMutexLocker locker(&mutex);
-        return m_calls;
-    }
+    QStringList calls() const { return m_calls.items(); }
     QStringList callsStartingWith(const QString &prefix) const
     {
-        const QStringList all = calls();
-        QStringList matching;
-        std::copy_if(all.begin(), all.end(), std::back_inserter(matching),
-                     [&prefix](const QString &call) { return call.startsWith(prefix); });
-        return matching;
+        return m_calls.itemsWhere([&prefix](const QString &call) { return call.startsWith(prefix); });
     }
     int heldCount() const
     {
@@ -120,13 +113,9 @@ public:
     QList<std::function<void()>> held;
 
 private:
-    void record(const QString &call)
-    {
-        QMutexLocker locker(&mutex);
-        m_calls.append(call);
-    }
+    void record(const QString &call) { m_calls.append(call); }
 
-    QStringList m_calls;
+    SereluxTest::LockedList<QString> m_calls;
 };
 
 // What an uploader reported, on the test's thread.
