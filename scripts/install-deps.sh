@@ -23,6 +23,9 @@ packages=(
   libssl-dev libudev-dev librlottie-dev zlib1g-dev libxcb1-dev libxcb-xfixes0-dev
   # tests and benchmarks
   xvfb xauth libbenchmark-dev pulseaudio-utils dbus fonts-dejavu-core
+  # the stack of a test that crashes: the sanitizers name its functions with llvm-symbolizer,
+  # and QtTest asks gdb for every thread's stack where no sanitizer catches the signal
+  llvm gdb
   # the self-update's power-cut test: an ext4 image mounted through a loop device
   e2fsprogs mount
   # CPU seconds and peak memory of a CI run (scripts/ci-budget.sh)

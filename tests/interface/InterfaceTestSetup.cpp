@@ -1,5 +1,6 @@
 #include "InterfaceTestSetup.h"
 
+#include "GuiThreadTestLog.h"
 #include "PX.h"
 #include "RecordingDataCollection.h"
 #include "RecordingReportControl.h"
@@ -98,6 +99,7 @@ void InterfaceTestSetup::storeLanguage(const QString &language)
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
+    GuiThreadTestLog::start();
     setUpSereluxQmlEngine(engine, m_launchOptions);
     // Made before anything reports a usage event, so that tests can see every one.
     PX::singleton<SereloDataCollection>([] { return new RecordingDataCollection; });

@@ -1,0 +1,45 @@
+#include "GuiThreadTestLog.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtQuickTest/private/quicktestresult_p.h>
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+const char *orNull(const QByteArray &text)
+{
+    return text.isNull() ? nullptr : text.constData();
+}
+
+void handOver(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (type == QtFatalMsg || !application || QThread::currentThread() == application->thread()) {
+        testLog(type, context, message);
+        return;
+    }
+    // The context's texts need not outlive this call. On the GUI thread the message takes
+    // the handler in place then: this one, or Qt's own once the tests have stopped logging.
+    QMetaObject::invokeMethod(
+        application,
+        [type, file = QByteArray(context.file), line = context.line, function = QByteArray(context.function),
+         category = QByteArray(context.category), message] {
+            qt_message_output(type, QMessageLogContext(orNull(file), line, orNull(function), orNull(category)),
+                              message);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void GuiThreadTestLog::start()
+{
+    if (testLog)
+        return;
+    // Qt Quick Test starts its logging once, whoever asks first, and installs its message
+    // handler as it does.
+    QuickTestResult().startLogging();
+    testLog = qInstallMessageHandler(&handOver);
+}
