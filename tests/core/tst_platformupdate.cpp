@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 using SereluxTest::PowerCutDisk;
@@ -33,6 +34,9 @@ namespace {
 
 constexpr char ChildOption[] = "--cascaded-exit-child";
 constexpr char InstallChildOption[] = "--install-child";
+constexpr char PrepareChildOption[] = "--prepare-child";
+constexpr char CleanUpChildOption[] = "--clean-up-child";
+constexpr char Prepared[] = "prepared\n";
 const QString Program = QStringLiteral("bin/Serelux");
 // Names that a shell would take apart if they reached it unquoted.
 const QString AwkwardFolder = QStringLiteral("my apps 'q' $HOME `id`");
@@ -114,8 +118,9 @@ int runCascadedExitChild(int argc, char **argv, const QString &folder)
     return code;
 }
 
-// The child of interruptedInstallLeavesAProgram: the whole installation, from the package
-// to the finished script, as the program and its script run it.
+// The children of the installation tests, processes that a test can kill: the
+// installation as the program and its script run it. "--install-child" goes from the
+// package to the finished script; "--prepare-child" prepares, says so and waits.
 int runInstallChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -123,7 +128,15 @@ int runInstallChild(int argc, char **argv)
     const QString &root = arguments.at(0), &home = arguments.at(1), &package = arguments.at(2), &key = arguments.at(3);
     XUpdateInstaller installer({root, Program, home, endedProcess()}, readFile(key));
     const QString script = installer.prepare(package);
-    if (script.isEmpty() || !installer.swap())
+    if (script.isEmpty())
+        return 1;
+    if (qstrcmp(argv[1], PrepareChildOption) == 0) {
+        std::fputs(Prepared, stdout);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    if (!installer.swap())
         return 1;
     return runScript(script);
 }
@@ -151,6 +164,9 @@ private Q_SLOTS:
     void staleStagingIsRemoved_data();
     void staleStagingIsRemoved();
     void updateWithoutKeyIsRefused();
+    void cleanUpKeepsAPreparedUpdate();
+    void cleanUpKeepsTheFolderOfARunningScript();
+    void cleanUpRemovesAKilledInstallation();
 
     void softRestartInSlaveMode();
     void cascadedExitQuitsWithParent();
@@ -162,7 +178,11 @@ private:
     XUpdateInstaller installerFor(qint64 processId) const;
     QStringList stagingFolders() const;
     QString stagingFolder() const;
+    QString writePublicKey() const;
+    bool startInstallChild(QProcess &child, const char *option, const QString &package, const QString &key) const;
+    bool cleanUpInAnotherProcess() const;
     void verifyUntouched();
+    void verifyInstalled();
 
     XRsaCipherPtr m_key;
     XRsaCipherPtr m_otherKey;
@@ -218,11 +238,42 @@ QString tst_PlatformUpdate::stagingFolder() const
     return staging.size() == 1 ? QFileInfo(m_root).absolutePath() + u'/' + staging.constFirst() : QString();
 }
 
+QString tst_PlatformUpdate::writePublicKey() const
+{
+    const QString key = m_base->filePath(QStringLiteral("key.pem"));
+    return writeFile(key, m_key->toPublicCipher()->toPEM(QString())) ? key : QString();
+}
+
+// In a session of its own, so that a test can kill the child with all it started.
+bool tst_PlatformUpdate::startInstallChild(QProcess &child, const char *option, const QString &package, const QString &key) const
+{
+    child.setChildProcessModifier([] { ::setsid(); });
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(option), m_root, m_home, package, key});
+    return child.waitForStarted();
+}
+
+// What another running copy of the installation does when it checks for an update.
+bool tst_PlatformUpdate::cleanUpInAnotherProcess() const
+{
+    return QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(CleanUpChildOption), m_root}) == 0;
+}
+
 void tst_PlatformUpdate::verifyUntouched()
 {
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
     QVERIFY(!QFile::exists(m_root + QStringLiteral(".previous")));
     QVERIFY(!QFile::exists(QDir(m_home).filePath(QStringLiteral("XAppUpdate.sh"))));
+    QCOMPARE(stagingFolders(), QStringList());
+}
+
+// The update is in place and its script has finished: the old program is kept as the
+// previous version, no staging folder is left, and the new program has started.
+void tst_PlatformUpdate::verifyInstalled()
+{
+    // The script starts the new program last.
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
+    QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
     QCOMPARE(stagingFolders(), QStringList());
 }
 
@@ -251,10 +302,7 @@ void tst_PlatformUpdate::goodPackageInstalls()
     QVERIFY(installer.swap());
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
     QCOMPARE(runScript(script), 0);
-    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("new"));
-    QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
-    QCOMPARE(stagingFolders(), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
+    verifyInstalled();
     // Run again by hand, the finished script has nothing left to do and keeps the previous version.
     QCOMPARE(runScript(script), 0);
     QCOMPARE(readFile(QDir(m_root + QStringLiteral(".previous")).filePath(AwkwardFile)), QByteArray("old"));
@@ -320,11 +368,13 @@ void tst_PlatformUpdate::failedSwapLeavesTheOldProgram()
 void tst_PlatformUpdate::secondSwapPutsTheOldProgramBack()
 {
     // What the program does when its script cannot start: nobody would finish the update.
-    XUpdateInstaller installer = installerFor(endedProcess());
-    QVERIFY(!installer.prepare(signedPackage()).isEmpty());
-    QVERIFY(installer.swap());
-    QVERIFY(installer.swap());
-    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
+    {
+        XUpdateInstaller installer = installerFor(endedProcess());
+        QVERIFY(!installer.prepare(signedPackage()).isEmpty());
+        QVERIFY(installer.swap());
+        QVERIFY(installer.swap());
+        QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
+    }
     XUpdateStaging::removeStale(m_root);
     QCOMPARE(stagingFolders(), QStringList());
 }
@@ -349,7 +399,7 @@ void tst_PlatformUpdate::failedFinishLeavesNothingBehind()
 
     bool started = false;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] ") + QRegularExpression::escape(warning)));
-    QVERIFY(!installer.finish(script, [&started](const QString &) {
+    QVERIFY(!installer.finish(script, [&started](const QString &, int) {
         started = true;
         return false;
     }));
@@ -364,8 +414,8 @@ void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
     // A power loss at any moment of an installation, from the package to the end of the
     // script: the whole process group is killed at delays that span the installation.
     const QString package = signedPackage();
-    const QString key = m_base->filePath(QStringLiteral("key.pem"));
-    QVERIFY(writeFile(key, m_key->toPublicCipher()->toPEM(QString())));
+    const QString key = writePublicKey();
+    QVERIFY(!key.isEmpty());
     const QString backup = m_base->filePath(QStringLiteral("old"));
     QVERIFY(QDir().rename(m_root, backup));
     QVERIFY(runTar(m_base->path(), {QStringLiteral("-cf"), QStringLiteral("old.tar"), QStringLiteral("old")}));
@@ -378,12 +428,7 @@ void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
             && runTar(m_root, {QStringLiteral("-xf"), m_base->filePath(QStringLiteral("old.tar")),
                                QStringLiteral("--strip-components=1")});
     };
-    const auto startInstallation = [&](QProcess &child) {
-        child.setChildProcessModifier([] { ::setsid(); });
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(InstallChildOption), m_root, m_home, package, key});
-        return child.waitForStarted();
-    };
+    const auto startInstallation = [&](QProcess &child) { return startInstallChild(child, InstallChildOption, package, key); };
 
     // An installation left alone shows how long one takes on this machine now.
     QVERIFY(freshInstallation());
@@ -441,15 +486,17 @@ void tst_PlatformUpdate::powerCutLeavesAWholeProgram()
     const QString package = signedPackage(Libraries);
     const ProgramFiles newFiles = programFiles(m_base->filePath(QStringLiteral("built")));
 
-    XUpdateInstaller installer = installerFor(endedProcess());
-    const QString script = installer.prepare(package);
-    QVERIFY(!script.isEmpty());
-    if (lastStep != u"prepare")
-        QVERIFY(installer.swap());
-    if (lastStep == u"script") {
-        QCOMPARE(runScript(script), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
-    }
+    {
+        XUpdateInstaller installer = installerFor(endedProcess());
+        const QString script = installer.prepare(package);
+        QVERIFY(!script.isEmpty());
+        if (lastStep != u"prepare")
+            QVERIFY(installer.swap());
+        if (lastStep == u"script") {
+            QCOMPARE(runScript(script), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(readFile(QDir(m_root).filePath(StartedFile)), QByteArray("new\n"), 30000);
+        }
+    } // the power goes with the program: nothing holds the disk any more
     QVERIFY(disk.cutPower());
     QCOMPARE(disk.remount(), QString());
 
@@ -482,14 +529,15 @@ void tst_PlatformUpdate::staleStagingIsRemoved()
 
     // What interrupted installations leave: a staging folder with part of an update in
     // it, and an empty one made just before the installation was cut short.
+    // Made and let go of, as by an installer that was killed.
     QString error;
-    const QString stale = XUpdateStaging::create(m_root, &error);
+    const QString stale = XUpdateStaging::create(m_root, &error).path();
     QVERIFY2(!stale.isEmpty(), qPrintable(error));
     makeProgramFolder(stale + QStringLiteral("/swap"), "new");
     QVERIFY(QDir().mkdir(prefix + QStringLiteral("q1W2e3")));
     // Not this installation's: the neighbour's staging folder, the user's own folder
     // named alike, the target of a link named alike.
-    const QString neighbours = XUpdateStaging::create(parent + u'/' + neighbourName, &error);
+    const QString neighbours = XUpdateStaging::create(parent + u'/' + neighbourName, &error).path();
     QVERIFY2(!neighbours.isEmpty(), qPrintable(error));
     const QString usersOwn = prefix + QStringLiteral("backup");
     QVERIFY(writeFile(usersOwn + QStringLiteral("/kept"), "kept"));
@@ -516,6 +564,67 @@ void tst_PlatformUpdate::updateWithoutKeyIsRefused()
     QVERIFY(writeFile(package + QStringLiteral(".sig"), signFile(package, m_key->toPEM(QString()))));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[FAIL\\] update package refused: .* \"no usable public key\"")));
     QVERIFY(!XPlatform::installApplicationUpdate(package, {}, true));
+}
+
+void tst_PlatformUpdate::cleanUpKeepsAPreparedUpdate()
+{
+    // Another running copy of the installation checks for updates while this one has
+    // prepared its own.
+    XUpdateInstaller installer = installerFor(endedProcess());
+    const QString script = installer.prepare(signedPackage());
+    QVERIFY(!script.isEmpty());
+    const QString staging = stagingFolder();
+    const ProgramFiles newFiles = programFiles(m_base->filePath(QStringLiteral("built")));
+    QVERIFY(cleanUpInAnotherProcess());
+    QCOMPARE(stagingFolder(), staging);
+    QCOMPARE(programFiles(staging + QStringLiteral("/swap")), newFiles);
+
+    QVERIFY(installer.finish(script, [](const QString &path, int) { return runScript(path) == 0; }));
+    verifyInstalled();
+}
+
+void tst_PlatformUpdate::cleanUpKeepsTheFolderOfARunningScript()
+{
+    // The program has let go of its installer and started the script, which waits for
+    // the program to end; meanwhile another running copy checks for updates.
+    const ProgramFiles oldFiles = programFiles(m_root);
+    QProcess program;
+    program.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    QVERIFY(program.waitForStarted());
+    {
+        XUpdateInstaller installer = installerFor(program.processId());
+        const QString script = installer.prepare(signedPackage());
+        QVERIFY(!script.isEmpty());
+        QVERIFY(installer.finish(script, XUpdateInstaller::startDetachedScript));
+    }
+    const QString staging = stagingFolder();
+    QVERIFY(!staging.isEmpty());
+    QVERIFY(cleanUpInAnotherProcess());
+    QCOMPARE(stagingFolder(), staging);
+    QCOMPARE(programFiles(staging + QStringLiteral("/swap")), oldFiles);
+
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    verifyInstalled();
+}
+
+void tst_PlatformUpdate::cleanUpRemovesAKilledInstallation()
+{
+    const QString package = signedPackage();
+    const QString key = writePublicKey();
+    QVERIFY(!key.isEmpty());
+    QProcess child;
+    QVERIFY(startInstallChild(child, PrepareChildOption, package, key));
+    QVERIFY(child.waitForReadyRead(60000));
+    QCOMPARE(child.readAll(), QByteArray(Prepared));
+    // Held while its installer lives, taken once it is killed.
+    XUpdateStaging::removeStale(m_root);
+    QCOMPARE(stagingFolders().size(), 1);
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    XUpdateStaging::removeStale(m_root);
+    QCOMPARE(stagingFolders(), QStringList());
+    QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
 }
 
 void tst_PlatformUpdate::softRestartInSlaveMode()
@@ -548,8 +657,12 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], ChildOption) == 0)
         return runCascadedExitChild(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc == 6 && qstrcmp(argv[1], InstallChildOption) == 0)
+    if (argc == 6 && (qstrcmp(argv[1], InstallChildOption) == 0 || qstrcmp(argv[1], PrepareChildOption) == 0))
         return runInstallChild(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], CleanUpChildOption) == 0) {
+        XUpdateStaging::removeStale(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     tst_PlatformUpdate test;
     return QTest::qExec(&test, argc, argv);

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QtDebug>
 
 namespace {
@@ -32,10 +31,7 @@ bool XPlatform::installApplicationUpdate(const QString &packagePath, const QStri
                                 QCoreApplication::applicationPid()},
                                XPackageSignature::updatePublicKey());
     const QString script = installer.prepare(packagePath);
-    if (script.isEmpty()
-        || !installer.finish(script, [&home](const QString &path) {
-               return QProcess::startDetached(QStringLiteral("/bin/sh"), {path}, home);
-           }))
+    if (script.isEmpty() || !installer.finish(script, XUpdateInstaller::startDetachedScript))
         return false;
     QCoreApplication::quit();
     return true;

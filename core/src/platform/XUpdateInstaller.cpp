@@ -3,7 +3,6 @@
 #include "PX.h"
 #include "XDiskFlush.h"
 #include "XPackageSignature.h"
-#include "XUpdateStaging.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,33 +90,32 @@ QString XUpdateInstaller::prepare(const QString &packagePath)
     // Beside the installation, so that the swap is a rename on one file system.
     XUpdateStaging::removeStale(m_target.installRoot);
     QString error;
-    const QString staging = XUpdateStaging::create(m_target.installRoot, &error);
-    if (staging.isEmpty()) {
+    XUpdateStaging staging = XUpdateStaging::create(m_target.installRoot, &error);
+    if (!staging.isValid()) {
         qWarning() << "[FAIL] can't stage update package:" << packagePath << error;
         return {};
     }
-    if (const QString failure = unpackVerified(packagePath, staging); !failure.isEmpty()) {
+    if (const QString failure = unpackVerified(packagePath, staging.path()); !failure.isEmpty()) {
         qWarning() << "[FAIL] update package refused:" << packagePath << failure;
-        XUpdateStaging::remove(staging);
+        staging.remove();
         return {};
     }
     // The swap must not reach the disk before the files it puts in place. One flush of
     // the file system writes them all with their folders, the staging folder's entry
     // beside the installation included; an fsync() of each file would cost the disk a
     // cache flush each, several times the time under load (bench_updateflush).
-    if (const QString failure = XDiskFlush::flushFileSystem(staging); !failure.isEmpty()) {
+    if (const QString failure = XDiskFlush::flushFileSystem(staging.path()); !failure.isEmpty()) {
         qWarning() << "[FAIL] can't stage update package:" << packagePath << failure;
-        XUpdateStaging::remove(staging);
+        staging.remove();
         return {};
     }
 
-    m_stagingFolder = staging;
+    m_staging = std::move(staging);
     const QString scriptPath = QDir(m_target.scriptFolder).filePath(QString::fromLatin1(ScriptName));
     // An older script must not survive a failed write, or it could be started instead.
     QFile::remove(scriptPath);
     if (!PX::saveData(scriptPath, script().toUtf8())) {
-        XUpdateStaging::remove(staging);
-        m_stagingFolder.clear();
+        m_staging.remove();
         return {};
     }
     return scriptPath; // the script removes the staging folder once done
@@ -125,18 +125,18 @@ bool XUpdateInstaller::swap() const
 {
     // One rename that trades the two names: at no moment is the program folder missing.
     const QByteArray installed = QFile::encodeName(m_target.installRoot);
-    const QByteArray staged = QFile::encodeName(QDir(m_stagingFolder).filePath(QString::fromLatin1(SwapFolderName)));
-    if (m_stagingFolder.isEmpty()
+    const QByteArray staged = QFile::encodeName(QDir(m_staging.path()).filePath(QString::fromLatin1(SwapFolderName)));
+    if (!m_staging.isValid()
         || ::renameat2(AT_FDCWD, installed.constData(), AT_FDCWD, staged.constData(), RENAME_EXCHANGE) != 0) {
         qWarning() << "[FAIL] can't put the update in place:" << m_target.installRoot
-                   << (m_stagingFolder.isEmpty() ? QStringLiteral("nothing prepared") : QString::fromLocal8Bit(std::strerror(errno)));
+                   << (m_staging.isValid() ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("nothing prepared"));
         return false;
     }
     // What follows (the script's moves, the new program's start) must not reach the disk
     // before the rename. Both folders are whole on the disk already, so a flush that
     // fails only leaves open which of them a power loss would keep in place.
     const QString parent = QFileInfo(m_target.installRoot).absolutePath();
-    for (const QString &folder : {parent, m_stagingFolder}) {
+    for (const QString &folder : {parent, m_staging.path()}) {
         if (const QString failure = XDiskFlush::flushFolder(folder); !failure.isEmpty())
             qWarning() << "update put in place, not yet on the disk:" << failure;
     }
@@ -146,7 +146,7 @@ bool XUpdateInstaller::swap() const
 bool XUpdateInstaller::finish(const QString &scriptPath, const ScriptStarter &startScript)
 {
     const bool swapped = swap();
-    if (swapped && startScript(scriptPath))
+    if (swapped && startScript(scriptPath, m_staging.lockDescriptor()))
         return true;
     if (swapped)
         qWarning() << "[FAIL] can't start update script:" << scriptPath;
@@ -154,9 +154,31 @@ bool XUpdateInstaller::finish(const QString &scriptPath, const ScriptStarter &st
     QFile::remove(scriptPath);
     // Without the script nobody finishes the update: the running program's folder goes back.
     if (!swapped || swap())
-        XUpdateStaging::remove(m_stagingFolder);
-    m_stagingFolder.clear();
+        m_staging.remove();
+    else
+        m_staging = {}; // the old program stays in the folder until a later clean-up
     return false;
+}
+
+bool XUpdateInstaller::startDetachedScript(const QString &scriptPath, int stagingLock)
+{
+    const QByteArray script = QFile::encodeName(scriptPath);
+    const QByteArray folder = QFile::encodeName(QFileInfo(scriptPath).absolutePath());
+    char shell[] = "/bin/sh";
+    char *const arguments[] = {shell, const_cast<char *>(script.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+    // Standard input rather than a descriptor of some other number: the script need not
+    // know the number, and the new program that it starts gets /dev/null in its place.
+    const bool ready = ::posix_spawn_file_actions_adddup2(&actions, stagingLock, STDIN_FILENO) == 0
+        && ::posix_spawn_file_actions_addchdir_np(&actions, folder.constData()) == 0
+        && ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+    const bool started = ready && ::posix_spawn(nullptr, shell, &actions, &attributes, arguments, environ) == 0;
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return started;
 }
 
 QString XUpdateInstaller::unpackVerified(const QString &packagePath, const QString &stagingFolder) const
@@ -200,6 +222,8 @@ QString XUpdateInstaller::script() const
                "#!/bin/sh\n"
                "# Finishes an update whose folder is already in place: once the running program has\n"
                "# ended, the old folder becomes the previous version and the new program starts.\n"
+               "# Standard input holds the staging folder's lock: no other copy's clean-up takes the\n"
+               "# folder while this script moves and removes it.\n"
                "root=%1\n"
                "old=%2\n"
                "previous=%3\n"
@@ -222,8 +246,8 @@ QString XUpdateInstaller::script() const
                "# A program that outlived the wait still holds the instance lock: the next start is the new one.\n"
                "kill -0 %6 2>/dev/null && exit 1\n"
                "(cd \"$root\" && exec \"$program\") </dev/null >/dev/null 2>&1 &\n")
-        .arg(shellWord(root), shellWord(QDir(m_stagingFolder).filePath(QString::fromLatin1(SwapFolderName))),
-             shellWord(root + QString::fromLatin1(PreviousSuffix)), shellWord(m_stagingFolder),
+        .arg(shellWord(root), shellWord(QDir(m_staging.path()).filePath(QString::fromLatin1(SwapFolderName))),
+             shellWord(root + QString::fromLatin1(PreviousSuffix)), shellWord(m_staging.path()),
              shellWord(QDir(root).filePath(m_target.program)), QString::number(m_target.processId),
              QString::number(ProgramEndWaitSeconds), shellWord(QFileInfo(root).absolutePath()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MovrelGlobal.h"
+#include "XUpdateStaging.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,9 @@
 // folder holds either the old or the new program, never neither; the unpacked files are
 // on the disk before that rename, and the rename is before anything follows it. A
 // generated /bin/sh script waits for the running program to end, keeps the old folder
-// beside the installation, removes the staging folder and starts the new program.
+// beside the installation, removes the staging folder and starts the new program. The
+// staging folder stays locked from its making until the script has removed it: the
+// script holds the lock once the program has quit (XUpdateStaging).
 class MOVREL_EXPORT XUpdateInstaller
 {
 public:
@@ -33,8 +36,12 @@ public:
     // Beside the installation, the folder it had before the last update.
     static constexpr char PreviousSuffix[] = ".previous";
 
-    // Starts the script that prepare() wrote; true when it runs.
-    using ScriptStarter = std::function<bool(const QString &scriptPath)>;
+    // Starts the script that prepare() wrote, with a duplicate of stagingLock as its
+    // standard input, so that the script holds the staging folder once the program has
+    // quit; true when it runs.
+    using ScriptStarter = std::function<bool(const QString &scriptPath, int stagingLock)>;
+    // The program's starter: /bin/sh in a session of its own, in the script's folder.
+    static bool startDetachedScript(const QString &scriptPath, int stagingLock);
 
     XUpdateInstaller(Target target, QByteArray publicKeyPem);
 
@@ -57,5 +64,5 @@ private:
 
     Target m_target;
     QByteArray m_publicKeyPem;
-    QString m_stagingFolder;
+    XUpdateStaging m_staging;
 };
