@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "QueuedSignalSpy.h"
@@ -108,6 +109,7 @@ private:
 
 void tst_AppUpdateCheck::initTestCase()
 {
+    GuiThreadTestLog::install();
     SystemContext::initialize();
     registerSereluxQmlTypes();
     QVERIFY(m_server.start());

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "SrQmlRegistrations.h"
 #include "SystemContext.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
 
 void tst_CommonModule::initTestCase()
 {
+    GuiThreadTestLog::install();
     SystemContext::initialize();
     registerSereluxQmlTypes();
 }

@@ -1,4 +1,5 @@
 #include "AnalyticsFixture.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
@@ -151,6 +152,7 @@ private:
 
 void tst_DataCollection::initTestCase()
 {
+    GuiThreadTestLog::install();
     SystemContext::initialize();
     QSettings().setValue(QStringLiteral("Analytics/uuid"), OwnIdentifier);
     SereluxTest::LogCapture log;

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "SimulatedDisplays.h"
 #include "SrDisplayChanges.h"
 #include "SrMonitorModel.h"
@@ -29,6 +30,8 @@ class DisplayChangesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { GuiThreadTestLog::install(); }
+
     void noticesByFlagsAndDepth_data();
     void noticesByFlagsAndDepth();
     void burstOfNoticesSettlesOnce_data();

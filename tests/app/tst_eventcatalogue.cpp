@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "SereloDataCollection.h"
 #include "SimulatedDisplays.h"
 #include "SrEventCatalogue.h"
@@ -79,6 +80,7 @@ private:
 
 void tst_EventCatalogue::initTestCase()
 {
+    GuiThreadTestLog::install();
     m_displays = std::make_unique<SereluxTest::SimulatedDisplays>();
     m_otherMakers = std::make_unique<SrMonitorModel>(
         nullptr, m_displays->plug(QStringLiteral("othermaker"), QStringLiteral("Device 1")));

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "SimulatedDisplays.h"
 #include "SrInstanceLock.h"
@@ -72,6 +73,8 @@ private:
 
 void tst_ProgramStartup::initTestCase()
 {
+    // The monitor models' queues log their reads until the program ends.
+    GuiThreadTestLog::install();
     SystemContext::initialize();
     registerSereluxQmlTypes();
 }

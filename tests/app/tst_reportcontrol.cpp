@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ManualReportClock.h"
 #include "MovrelAnalytics.h"
@@ -190,6 +191,7 @@ private Q_SLOTS:
     // The program's own context, so that the report singleton shares it.
     void initTestCase()
     {
+        GuiThreadTestLog::install();
         SystemContext::initialize();
         m_system = SystemContext::getInstance();
     }

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "XEnvironment.h"
@@ -67,6 +68,7 @@ private:
 
 void tst_ServerCall::initTestCase()
 {
+    GuiThreadTestLog::install();
     QVERIFY(m_server.start());
 }
 

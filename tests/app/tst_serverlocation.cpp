@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "QueuedSignalSpy.h"
@@ -75,6 +76,7 @@ private:
 
 void tst_ServerLocation::initTestCase()
 {
+    GuiThreadTestLog::install();
     FakeAddresses::install();
     FakeAddresses::set({QStringLiteral("192.0.2.10")});
     QTRY_VERIFY_WITH_TIMEOUT(XNetworkContext::instance()->isAccessible(), DecisionTimeoutMs);

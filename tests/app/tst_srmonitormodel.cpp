@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 
@@ -66,6 +67,8 @@ class SrMonitorModelTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { GuiThreadTestLog::install(); }
+
     void listsAndFlagsFromEachSchema_data();
     void listsAndFlagsFromEachSchema();
     void colourModeFollowsTheMonitor_data();

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LockedList.h"
 #include "LogCapture.h"
@@ -145,6 +146,8 @@ class TestSystemContext : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { GuiThreadTestLog::install(); }
+
     void init()
     {
         QSettings settings;

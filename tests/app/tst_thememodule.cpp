@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "SrQmlRegistrations.h"
 #include "SystemContext.h"
@@ -37,6 +38,7 @@ private:
 
 void tst_ThemeModule::initTestCase()
 {
+    GuiThreadTestLog::install();
     SystemContext::initialize();
     registerSereluxQmlTypes();
 }

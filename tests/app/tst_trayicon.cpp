@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "PrivateBus.h"
 #include "SrQmlRegistrations.h"
@@ -127,6 +128,7 @@ private:
 
 void tst_TrayIcon::initTestCase()
 {
+    GuiThreadTestLog::install();
     m_host = std::make_unique<SereluxTest::TrayHost>(m_bus);
     QVERIFY(m_host->isRunning());
     m_engine = new QQmlEngine(this);

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "SimulatedDisplays.h"
 #include "SrMonitorModel.h"
 #include "SrMonitorSettingsSync.h"
@@ -81,6 +82,8 @@ class VolumeControlTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { GuiThreadTestLog::install(); }
+
     void startsWithoutMonitorValues();
     void volumeOfferedWhileOutputNamesMonitor_data();
     void volumeOfferedWhileOutputNamesMonitor();

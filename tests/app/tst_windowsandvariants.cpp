@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "OffscreenScreens.h"
 #include "SimulatedDisplays.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
 
 void WindowsAndVariantsTest::initTestCase()
 {
+    GuiThreadTestLog::install();
     QCOMPARE(QGuiApplication::screens().size(), 2);
 }
 

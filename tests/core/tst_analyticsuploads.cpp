@@ -1,4 +1,5 @@
 #include "AnalyticsFixture.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
@@ -137,6 +138,7 @@ private:
 
 void tst_AnalyticsUploads::initTestCase()
 {
+    GuiThreadTestLog::install();
     XNetworkContext::instance();
 }
 

@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAppUpdate.h"
@@ -129,6 +130,7 @@ private:
 
 void tst_AppUpdate::initTestCase()
 {
+    GuiThreadTestLog::install();
     m_key = XRsaCipher::generate(2048);
     m_otherKey = XRsaCipher::generate(2048);
     QVERIFY(m_key && m_otherKey);

@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "SteppedClock.h"
@@ -212,6 +213,7 @@ private:
 
 void tst_FileDownload::initTestCase()
 {
+    GuiThreadTestLog::install();
     FakeAddresses::install();
     FakeAddresses::set({Address});
     QVERIFY(m_server.start());

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "TestFiles.h"
@@ -100,6 +101,7 @@ private:
 
 void tst_FileUpload::initTestCase()
 {
+    GuiThreadTestLog::install();
     QVERIFY(m_server.start());
     QVERIFY(m_files.isValid());
 }

@@ -1,4 +1,5 @@
 #include "AnalyticsFixture.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "XEnvironment.h"
 #include "XGoogleAnalyticsService.h"
@@ -34,6 +35,8 @@ class tst_GoogleAnalytics : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { GuiThreadTestLog::install(); }
+
     void init();
 
     void activeNeedsConsentAddressAndToken_data();

@@ -1,4 +1,5 @@
 #include "AnalyticsFixture.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelAnalytics.h"
@@ -114,6 +115,7 @@ private:
 
 void tst_MatomoAnalytics::initTestCase()
 {
+    GuiThreadTestLog::install();
     // The default locale stands for the system's here, so that "lang" and "country" are known.
     QLocale::setDefault(QLocale(QStringLiteral("de_CH")));
     XNetworkContext::instance();

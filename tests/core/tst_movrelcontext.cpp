@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "MovrelContext.h"
 #include "OffscreenScreens.h"
@@ -125,6 +126,7 @@ class tst_MovrelContext : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        GuiThreadTestLog::install();
         MovrelContext::setFactory([]() -> MovrelContext * { return new TestContext; });
         QVERIFY(dynamic_cast<TestContext *>(MovrelContext::instance()));
     }

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelFont.h"
@@ -72,6 +73,7 @@ private:
 
 void tst_MovrelFont::initTestCase()
 {
+    GuiThreadTestLog::install();
     if (!QFile::exists(SansFile) || !QFile::exists(SerifFile))
         QSKIP("the DejaVu fonts are not installed");
     m_fonts.setPath(qEnvironmentVariable("XDG_DATA_DIRS") + QStringLiteral("/fonts"));

@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "SteppedClock.h"
@@ -217,6 +218,7 @@ class tst_NetworkCall : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        GuiThreadTestLog::install();
         QVERIFY(m_server.start());
         const QSslConfiguration tls = SereluxTest::selfSignedServerConfiguration();
         QVERIFY(!tls.isNull());

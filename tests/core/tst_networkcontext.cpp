@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "QueuedSignalSpy.h"
 #include "ScriptedHttpServer.h"
@@ -83,6 +84,7 @@ class tst_NetworkContext : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        GuiThreadTestLog::install();
         FakeAddresses::install();
         QVERIFY(m_server.start());
     }

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQml/qqml.h>
+#include <QtQuickTest/private/quicktestresult_p.h>
 
 namespace {
 
@@ -99,7 +100,10 @@ void InterfaceTestSetup::storeLanguage(const QString &language)
 
 void InterfaceTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
-    GuiThreadTestLog::start();
+    // Qt Quick Test starts its logging once, whoever asks first, and installs its message
+    // handler as it does: started here, the hand-over goes in front of that handler.
+    QuickTestResult().startLogging();
+    GuiThreadTestLog::install();
     setUpSereluxQmlEngine(engine, m_launchOptions);
     // Made before anything reports a usage event, so that tests can see every one.
     PX::singleton<SereloDataCollection>([] { return new RecordingDataCollection; });

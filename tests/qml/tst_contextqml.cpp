@@ -1,3 +1,4 @@
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LogCapture.h"
 #include "MovrelContext.h"
@@ -65,6 +66,7 @@ private:
 
 void tst_ContextQml::initTestCase()
 {
+    GuiThreadTestLog::install();
     m_context = MovrelContext::instance();
     m_engine.globalObject().setProperty("SystemContext", m_engine.newQObject(m_context));
     m_engine.globalObject().setProperty("folder", QUrl::fromLocalFile(m_dir.path()).toString());

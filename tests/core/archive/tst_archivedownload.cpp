@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "TestFiles.h"
@@ -168,6 +169,7 @@ private:
 
 void tst_ArchiveDownload::initTestCase()
 {
+    GuiThreadTestLog::install();
     FakeAddresses::install();
     FakeAddresses::set({QStringLiteral("192.0.2.10")});
     XEnvironment::setVar(QStringLiteral("asset.selectors"), QStringLiteral("lang"));

@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "LockedList.h"
 #include "ScriptedHttpServer.h"
@@ -207,6 +208,7 @@ private:
 
 void tst_ArchiveUpload::initTestCase()
 {
+    GuiThreadTestLog::install();
     FakeAddresses::install();
     FakeAddresses::set({Address});
     QVERIFY(m_server.start());

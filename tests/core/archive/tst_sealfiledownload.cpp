@@ -1,4 +1,5 @@
 #include "FakeAddresses.h"
+#include "GuiThreadTestLog.h"
 #include "IsolatedHome.h"
 #include "ScriptedHttpServer.h"
 #include "TestFiles.h"
@@ -64,6 +65,7 @@ private:
 
 void tst_SealFileDownload::initTestCase()
 {
+    GuiThreadTestLog::install();
     FakeAddresses::install();
     FakeAddresses::set({QStringLiteral("192.0.2.10")});
     QVERIFY(m_server.start());

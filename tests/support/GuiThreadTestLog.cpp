@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QtQuickTest/private/quicktestresult_p.h>
 
 namespace {
 
@@ -34,12 +33,8 @@ void handOver(QtMsgType type, const QMessageLogContext &context, const QString &
 
 } // namespace
 
-void GuiThreadTestLog::start()
+void GuiThreadTestLog::install()
 {
-    if (testLog)
-        return;
-    // Qt Quick Test starts its logging once, whoever asks first, and installs its message
-    // handler as it does.
-    QuickTestResult().startLogging();
-    testLog = qInstallMessageHandler(&handOver);
+    if (!testLog)
+        testLog = qInstallMessageHandler(&handOver);
 }
