@@ -5,6 +5,7 @@
 #include "XLottieFileReader.h"
 #include "XLottieJson.h"
 #include "XLottieLogger.h"
+#include "XLottiePass.h"
 #include "XLottieRendererNode.h"
 #include "XUrlResourceProvider.h"
 
@@ -291,17 +292,12 @@ void XLottieAnimationPrivate::tick()
         travelled = baseOffset + static_cast<qint64>(static_cast<double>(elapsed.elapsed()) * playbackRate) * dir;
     }
 
-    const bool wrapped = dir > 0 ? travelled >= range : travelled < 0;
-    qint64 inRange = travelled % range;
-    if (dir < 0 && inRange == 0)
-        inRange = baseOffset == range ? range : 0;
-    if (inRange < 0)
-        inRange += range;
+    const XLottiePass pass = XLottiePass::at(travelled, range, dir);
     // A range reaching past the animation's end plays it round again, but the end
     // itself, where reverse playback begins, is the last frame and not the first.
-    const qint64 next = startPosition + inRange == duration ? duration : (startPosition + inRange) % duration;
+    const qint64 next = startPosition + pass.offset == duration ? duration : (startPosition + pass.offset) % duration;
 
-    if (!wrapped) {
+    if (!pass.ended) {
         setPosition(next);
         return;
     }
