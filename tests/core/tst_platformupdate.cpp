@@ -181,6 +181,7 @@ private:
     QString writePublicKey() const;
     bool startInstallChild(QProcess &child, const char *option, const QString &package, const QString &key) const;
     bool cleanUpInAnotherProcess() const;
+    bool cleanedUp() const;
     void verifyUntouched();
     void verifyInstalled();
 
@@ -256,6 +257,13 @@ bool tst_PlatformUpdate::startInstallChild(QProcess &child, const char *option, 
 bool tst_PlatformUpdate::cleanUpInAnotherProcess() const
 {
     return QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(CleanUpChildOption), m_root}) == 0;
+}
+
+// Runs the clean-up here; true once no staging folder is left.
+bool tst_PlatformUpdate::cleanedUp() const
+{
+    XUpdateStaging::removeStale(m_root);
+    return stagingFolders().isEmpty();
 }
 
 void tst_PlatformUpdate::verifyUntouched()
@@ -456,8 +464,9 @@ void tst_PlatformUpdate::interruptedInstallLeavesAProgram()
         QVERIFY2(version == "old" || version == "new",
                  qPrintable(QStringLiteral("killed after %1 ms: \"%2\"").arg(lengthMs * trial / Trials).arg(QString::fromLatin1(version))));
         QVERIFY(QFileInfo(QDir(m_root).filePath(Program)).isExecutable());
-        XUpdateStaging::removeStale(m_root);
-        QCOMPARE(stagingFolders(), QStringList());
+        // The staging folder's lock goes with the last process of the killed installation,
+        // which can end a moment after the child has been reaped.
+        QTRY_VERIFY_WITH_TIMEOUT(cleanedUp(), 30000);
     }
 }
 
@@ -622,8 +631,7 @@ void tst_PlatformUpdate::cleanUpRemovesAKilledInstallation()
     QCOMPARE(stagingFolders().size(), 1);
     child.kill();
     QVERIFY(child.waitForFinished());
-    XUpdateStaging::removeStale(m_root);
-    QCOMPARE(stagingFolders(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(cleanedUp(), 30000);
     QCOMPARE(readFile(QDir(m_root).filePath(AwkwardFile)), QByteArray("old"));
 }
 
