@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -317,7 +318,10 @@ void TestSealedSettings::everyChangedByteIsCaught()
                                      {QStringLiteral("c"), true},
                                      {QStringLiteral("d"), QStringList{QStringLiteral("x")}}};
     const QByteArray good = sealed(map);
-    const QString path = QDir::current().filePath(QStringLiteral("flipped.xsettings"));
+    // A folder of its own: what a killed run kept aside must not count in the next one.
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("flipped.xsettings"));
     for (int offset = 0; offset < good.size(); ++offset) {
         for (const char mask : {char(0x01), char(0x80), char(0xff)}) {
             QByteArray bad = good;
@@ -336,7 +340,6 @@ void TestSealedSettings::everyChangedByteIsCaught()
             removeAll(aside);
         }
     }
-    QFile::remove(path);
 }
 
 void TestSealedSettings::damagedFileFallsBackToPrevious()
