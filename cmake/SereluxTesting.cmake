@@ -1,6 +1,7 @@
 set(SERELUX_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/sanitizers)
 include(${CMAKE_CURRENT_LIST_DIR}/SereluxSuiteCosts.cmake)
-set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+# -noreset: a server that resets when its last client leaves drops a program connecting then.
+set(SERELUX_OWN_X_SERVER xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset")
 
 # serelux_test_environment(<variable> <gui>): the environment every test runs in (the
 # platform plug-in, the sanitizers' options and suppressions, QML imports, no sound server).

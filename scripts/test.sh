@@ -50,7 +50,8 @@ cd "$build"
 started=$(date +%s)
 status=0
 # -a picks a free display number, so parallel runs on one machine do not collide.
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+# -noreset: a server that resets when its last client leaves drops a suite connecting then.
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     ctest --output-on-failure --parallel "$jobs" "$@" || status=$?
 echo "$kind-tests $started $(date +%s)" >>"$phase_log"
 failed=Testing/Temporary/LastTestsFailed.log
