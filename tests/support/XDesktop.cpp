@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 
 #include <sys/shm.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace SereluxTest {
 
@@ -50,6 +52,57 @@ private:
     void *m_data = reinterpret_cast<void *>(-1);
 };
 
+template<typename Reply>
+using XReply = std::unique_ptr<Reply, FreeReply>;
+
+// The answer to a request, or none where the server answered with an error: a window
+// that another client destroyed meanwhile is simply gone. The error is taken here, where
+// it would otherwise reach the application's event queue as a warning.
+template<typename Reply, typename Cookie>
+XReply<Reply> answer(Reply *(*read)(xcb_connection_t *, Cookie, xcb_generic_error_t **),
+                     xcb_connection_t *connection, Cookie cookie)
+{
+    xcb_generic_error_t *error = nullptr;
+    XReply<Reply> reply{read(connection, cookie, &error)};
+    std::free(error);
+    return reply;
+}
+
+// The test process's own connection to the X server; null without a GUI application on X.
+xcb_connection_t *serverConnection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The root window of the test server's one screen.
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Every window below the root, level by level, each level in stacking order. The
+// requests of a level go out together: one round trip a level, not one a window.
+QList<xcb_window_t> windowTree(xcb_connection_t *connection)
+{
+    QList<xcb_window_t> windows;
+    QList<xcb_window_t> level{rootWindow(connection)};
+    while (!level.isEmpty()) {
+        QList<xcb_query_tree_cookie_t> questions;
+        for (const xcb_window_t window : std::as_const(level))
+            questions.append(xcb_query_tree(connection, window));
+        level.clear();
+        for (const xcb_query_tree_cookie_t question : std::as_const(questions)) {
+            if (const auto tree = answer(xcb_query_tree_reply, connection, question)) {
+                const xcb_window_t *children = xcb_query_tree_children(tree.get());
+                level.append(QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get())));
+            }
+        }
+        windows += level;
+    }
+    return windows;
+}
+
 } // namespace
 
 std::optional<QByteArray> xdotool(const QStringList &arguments)
@@ -64,11 +117,34 @@ std::optional<QByteArray> xdotool(const QStringList &arguments)
 
 QStringList visibleWindows(qint64 processId)
 {
-    // xdotool fails when it finds nothing, which is an answer here too.
-    const QByteArray found = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(processId)})
-                                 .value_or(QByteArray());
-    return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Asked here rather than through xdotool, which gives up on the whole search when any
+    // window on the server, however unrelated, is destroyed while it looks.
+    xcb_connection_t *connection = serverConnection();
+    if (!connection)
+        return {};
+    static constexpr char PidName[] = "_NET_WM_PID";
+    const auto pidAtom =
+        answer(xcb_intern_atom_reply, connection, xcb_intern_atom(connection, true, sizeof PidName - 1, PidName));
+    if (!pidAtom || pidAtom->atom == XCB_ATOM_NONE)
+        return {};
+
+    const QList<xcb_window_t> windows = windowTree(connection);
+    QList<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_property_cookie_t>> questions;
+    for (const xcb_window_t window : windows) {
+        questions.append({xcb_get_window_attributes(connection, window),
+                          xcb_get_property(connection, false, window, pidAtom->atom, XCB_ATOM_CARDINAL, 0, 1)});
+    }
+    QStringList found;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const auto attributes = answer(xcb_get_window_attributes_reply, connection, questions[i].first);
+        const auto pid = answer(xcb_get_property_reply, connection, questions[i].second);
+        const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        const bool owned = pid && pid->format == 32 && pid->value_len == 1
+            && *static_cast<const uint32_t *>(xcb_get_property_value(pid.get())) == processId;
+        if (shown && owned)
+            found.append(QString::number(windows[i]));
+    }
+    return found;
 }
 
 QRect windowGeometry(const QString &window)
@@ -95,8 +171,7 @@ bool clickAt(QPoint point)
 
 QImage grabScreen(const QRect &area)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = serverConnection();
     const xcb_query_extension_reply_t *shm = connection ? xcb_get_extension_data(connection, &xcb_shm_id) : nullptr;
     if (!shm || !shm->present || area.isEmpty())
         return {};
@@ -106,15 +181,14 @@ QImage grabScreen(const QRect &area)
     if (!shared->isValid())
         return {};
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
-    if (std::unique_ptr<xcb_generic_error_t, FreeReply> error{
+    if (XReply<xcb_generic_error_t> error{
             xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, shared->id(), 0))})
         return {};
     // The root window of the test server's one screen holds what every window shows,
     // whoever draws it.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_shm_get_image_reply_t, FreeReply> reply{xcb_shm_get_image_reply(
+    const XReply<xcb_shm_get_image_reply_t> reply{xcb_shm_get_image_reply(
         connection,
-        xcb_shm_get_image(connection, root, static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+        xcb_shm_get_image(connection, rootWindow(connection), static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
                           static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()),
                           ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
         nullptr)};

@@ -19,7 +19,8 @@ namespace SereluxTest {
 // output, or nothing when it did not run or failed.
 std::optional<QByteArray> xdotool(const QStringList &arguments);
 
-// The mapped windows of a process: those a user can see, in the order xdotool finds them.
+// The mapped windows of a process: those a user can see, in the order of the window tree
+// (level by level, each level in stacking order). Needs the application object of a GUI test.
 QStringList visibleWindows(qint64 processId);
 // The window's place on the screen and its size; empty when it is gone.
 QRect windowGeometry(const QString &window);
