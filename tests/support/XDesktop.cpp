@@ -188,9 +188,9 @@ QImage grabScreen(const QRect &area)
     // whoever draws it.
     const XReply<xcb_shm_get_image_reply_t> reply{xcb_shm_get_image_reply(
         connection,
-        xcb_shm_get_image(connection, rootWindow(connection), static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
-                          static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()),
-                          ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+        xcb_shm_get_image(connection, rootWindow(connection), static_cast<int16_t>(area.x()),
+                          static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                          static_cast<uint16_t>(area.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
         nullptr)};
     xcb_shm_detach(connection, segment);
     xcb_flush(connection);
